@@ -1,0 +1,41 @@
+// Files by name, and the four file error messages. Nothing here throws.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/base/stream_types.h"
+
+namespace zp {
+
+using tPath = std::filesystem::path;
+
+// True for a regular file, even one that is read-only or that we may not read.
+bool FileExists(const tPath& path);
+std::int64_t FileSizeOf(const tPath& path);
+
+bool EraseFile(const tPath& path);
+// Replaces an existing file of the new name in one step.
+[[nodiscard]] bool RenameFile(const tPath& from, const tPath& to);
+
+// Absolute, without "." and "..".
+tPath FullPath(const tPath& path);
+// The extension includes its dot; an empty one removes the path's.
+tPath ChangeFileExt(tPath path, std::string_view extension);
+bool HasFileExt(const tPath& path, std::string_view extension);  // in any case
+std::string FileBaseName(const tPath& path);
+// For captions and questions: a long path loses the middle of its directory.
+std::string ShortFileName(const tPath& path);
+
+// The file itself when it exists, else one in its directory whose name differs only in case; else empty.
+tPath FindFileNoCase(const tPath& path);
+
+void ReportCreateError(const tPath& path);
+void ReportWriteError(const tPath& path, tStreamStatus status);
+void ReportOpenError(const tPath& path);
+void ReportReadError(const tPath& path, int code);
+void ReportReadError(const tPath& path, tStreamStatus status);
+
+}  // namespace zp

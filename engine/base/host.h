@@ -1,0 +1,110 @@
+// The one way in which the layers without Qt reach the user: boxes, log lines, status and progress.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zp {
+
+enum class tAnswer { Yes, No, Cancel };
+
+// The flags of a changed range.
+inline constexpr int CHANGED_RESTART = 1;  // begins a new rectangle
+inline constexpr int CHANGED_SEND = 2;     // tells the host now
+inline constexpr int CHANGED_SPILL = 4;    // text that runs on to the right needs repainting too
+
+struct tChangedRange {
+    int firstColumn = 0;
+    int firstRow = 0;
+    int lastColumn = 0;
+    int lastRow = 0;
+    int flags = 0;
+
+    bool operator==(const tChangedRange&) const = default;
+};
+
+// The main window is the program's host. This base is the host while there is none: it shows nothing and
+// declines every question. Texts arrive as UTF-8.
+class tHost {
+public:
+    virtual ~tHost() = default;
+
+    virtual void ErrorBox(const std::string& /*text*/) {}
+    virtual bool ConfirmBox(const std::string& /*text*/) { return false; }
+    virtual bool QueryBox(const std::string& /*text*/) { return false; }
+    virtual tAnswer QueryCancelBox(const std::string& /*text*/) { return tAnswer::Cancel; }
+    virtual void SetBusyCursor(bool /*on*/) {}
+
+    virtual void LogLine(const std::string& /*text*/) {}
+    virtual void ShowMessages() {}  // queued
+
+    virtual void SetStatusText(const std::string& /*text*/) {}  // an empty text clears the line
+    virtual void StartProgress(std::int64_t /*total*/) {}       // a total of 0 empties the gauge
+    virtual void AdvanceProgress(std::int64_t /*step*/) {}
+    virtual void SetProgressPosition(std::int64_t /*position*/) {}
+
+    virtual void CellsChanged(const tChangedRange& /*range*/) {}
+    virtual void RequestCommandRefresh() {}  // queued
+
+    // Long operations call this often, so it must be cheap. The windows may repaint meanwhile, but no command
+    // runs. True when the user has pressed Ctrl+Break since the last call.
+    virtual bool PollBreak() { return false; }
+};
+
+// Makes a host the current one for as long as this object lives.
+class tHostScope {
+public:
+    explicit tHostScope(tHost& host);
+    tHostScope(const tHostScope&) = delete;
+    tHostScope& operator=(const tHostScope&) = delete;
+    ~tHostScope();
+
+private:
+    tHost* previous_;
+};
+
+tHost& Host();
+
+// A message may join Windows-1252 texts with paths as the host spells them.
+void ErrorBox(std::string_view text);
+bool ConfirmBox(std::string_view text);  // OK or Cancel
+bool QueryBox(std::string_view text);    // Yes or No
+tAnswer QueryCancelBox(std::string_view text);
+
+// Calls do not nest: the first "off" brings the usual cursor back.
+void SetBusyCursor(bool on);
+
+// Adds a line to the messages window; an empty text is dropped.
+void LogMessage(std::string_view text);
+void ShowMessages();
+
+void ShowStatus(std::string_view text);
+void ClearStatus();
+
+void StartProgress(std::int64_t total);
+void AdvanceProgress(std::int64_t step);
+void SetProgressPosition(std::int64_t position);
+void EndProgress();
+
+void RequestCommandRefresh();
+
+// Shows the hourglass for as long as it lives.
+class tBusyScope {
+public:
+    tBusyScope() { SetBusyCursor(true); }
+    tBusyScope(const tBusyScope&) = delete;
+    tBusyScope& operator=(const tBusyScope&) = delete;
+    ~tBusyScope() { SetBusyCursor(false); }
+};
+
+// Shows a status text and the progress gauge for as long as it lives.
+class tProgressScope {
+public:
+    tProgressScope(std::string_view status, std::int64_t total);
+    tProgressScope(const tProgressScope&) = delete;
+    tProgressScope& operator=(const tProgressScope&) = delete;
+    ~tProgressScope();
+};
+
+}  // namespace zp
