@@ -8,9 +8,10 @@
 #include "engine/base/in_stream.h"
 
 // Skips the current test, visibly, where the files that other programs wrote are absent.
-#define SKIP_WITHOUT_SAMPLES()                                                                      \
-    if (!std::filesystem::exists(zp::test::SamplePath(""))) GTEST_SKIP() << "no sample files (see " \
-                                                                            "ZP_SAMPLES)"
+#define SKIP_WITHOUT_SAMPLES()                              \
+    if (!std::filesystem::exists(zp::test::SamplePath(""))) \
+    GTEST_SKIP() << "no sample files (see "                 \
+                    "ZP_SAMPLES)"
 
 namespace zp::test {
 

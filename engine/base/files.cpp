@@ -1,0 +1,107 @@
+#include "engine/base/files.h"
+
+#include <system_error>
+
+#include "engine/base/host.h"
+#include "engine/base/text.h"
+
+namespace zp {
+
+namespace fs = std::filesystem;
+
+bool FileExists(const tPath& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+std::int64_t FileSizeOf(const tPath& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    return error ? 0 : static_cast<std::int64_t>(size);
+}
+
+bool EraseFile(const tPath& path) {
+    std::error_code error;
+    return !fs::is_directory(fs::symlink_status(path, error)) && fs::remove(path, error);
+}
+
+bool RenameFile(const tPath& from, const tPath& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+tPath FullPath(const tPath& path) {
+    std::error_code error;
+    const tPath absolute = fs::absolute(path, error);
+    if (error) return path;
+
+    // Behind a symbolic link ".." leads elsewhere than its spelling suggests, so only the system can drop it.
+    tPath full;
+    for (const tPath& part : absolute) {
+        if (part == ".") continue;
+        full /= part;
+        if (part != "..") continue;
+        const tPath resolved = fs::canonical(full, error);
+        full = error ? full.lexically_normal() : resolved;
+    }
+    return full;
+}
+
+tPath ChangeFileExt(tPath path, std::string_view extension) {
+    return path.replace_extension(extension);
+}
+
+bool HasFileExt(const tPath& path, std::string_view extension) {
+    return SameTextNoCase(path.extension().native(), extension);
+}
+
+std::string FileBaseName(const tPath& path) {
+    return path.stem();
+}
+
+std::string ShortFileName(const tPath& path) {
+    constexpr std::size_t kLongPath = 25;
+    if (path.native().size() < kLongPath || !path.has_parent_path()) return path;
+    return path.root_path() / ".." / path.filename();
+}
+
+tPath FindFileNoCase(const tPath& path) {
+    if (FileExists(path)) return path;
+
+    // Of several spellings the lowest wins, so that the answer does not depend on the directory's order.
+    const tPath name = path.filename();
+    tPath found;
+    std::error_code error;
+    fs::directory_iterator entry(path.has_parent_path() ? path.parent_path() : ".", error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        const std::string_view entryPath = entry->path().native();
+        const std::string_view entryName = entryPath.substr(entryPath.rfind('/') + 1);
+        if (!SameTextNoCase(entryName, name.native())) continue;
+        const tPath candidate = path.parent_path() / entryName;
+        if (FileExists(candidate) && (found.empty() || candidate < found)) found = candidate;
+    }
+    return found;
+}
+
+void ReportCreateError(const tPath& path) {
+    ErrorBox("Error creating output file: " + path.native());
+}
+
+void ReportWriteError(const tPath& path, tStreamStatus status) {
+    ErrorBox("Error " + IntToText(static_cast<int>(status)) + " writing to output file: " + path.native());
+}
+
+void ReportOpenError(const tPath& path) {
+    ErrorBox("Error opening input file: " + path.native());
+}
+
+void ReportReadError(const tPath& path, int code) {
+    ErrorBox("Error " + IntToText(code) + " reading input file: " + path.native());
+}
+
+void ReportReadError(const tPath& path, tStreamStatus status) {
+    ReportReadError(path, static_cast<int>(status));
+}
+
+}  // namespace zp

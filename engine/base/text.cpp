@@ -1,0 +1,151 @@
+#include "engine/base/text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace zp {
+namespace {
+
+constexpr auto kNotFound = std::string_view::npos;
+
+// Takes a leading sign off the text; true for a minus.
+bool TakeSign(std::string_view& text) {
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    return negative;
+}
+
+std::size_t CountDigits(std::string_view text) {
+    return std::ranges::find_if_not(text, IsDigit) - text.begin();
+}
+
+bool IsUsableExponent(std::string_view text) {
+    constexpr unsigned kMaxExponent = 307;
+    if (UpperCase(text.front()) != 'E') return false;
+    text.remove_prefix(1);
+    TakeSign(text);
+    unsigned exponent = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), exponent);
+    return error == std::errc() && end == text.end() && exponent <= kMaxExponent;
+}
+
+}  // namespace
+
+std::string UpperCaseStr(std::string_view text) {
+    std::string upper(text);
+    std::ranges::transform(upper, upper.begin(), UpperCase);
+    return upper;
+}
+
+std::string_view TrimLeft(std::string_view text) {
+    while (text.size() > 1 && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    return text;
+}
+
+std::string_view TrimRight(std::string_view text) {
+    while (text.ends_with(' ') || text.ends_with('\t')) text.remove_suffix(1);
+    return text;
+}
+
+std::string_view Trim(std::string_view text) {
+    return TrimRight(TrimLeft(text));
+}
+
+std::string_view StripQuotes(std::string_view text) {
+    if (text.ends_with('"')) text.remove_suffix(1);
+    if (text.starts_with('"')) text.remove_prefix(1);
+    return text;
+}
+
+bool IsBlankStr(std::string_view text) {
+    return text.find_first_not_of(' ') == kNotFound;
+}
+
+std::string CharStr(char c, int count) {
+    return std::string(std::clamp<int>(count, 0, kMaxTextLength), c);
+}
+
+std::string IntToText(std::int32_t value, int width) {
+    constexpr int kMaxWidth = 127;
+    const std::string digits = std::to_string(value);
+    const int length = std::abs(std::clamp(width, -kMaxWidth, kMaxWidth));
+    const std::string padding = CharStr(' ', length - static_cast<int>(digits.size()));
+    return width > 0 ? padding + digits : digits + padding;
+}
+
+int CompareTextNoCase(std::string_view a, std::string_view b) {
+    const auto at = [](std::string_view text, std::size_t i) -> int {
+        return i < text.size() ? static_cast<unsigned char>(UpperCase(text[i])) : 0;
+    };
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (const int difference = at(a, i) - at(b, i)) return difference;
+    }
+    return 0;
+}
+
+bool SameTextNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CompareTextNoCase(a, b) == 0;
+}
+
+tWord SplitWord(std::string_view& line, std::string_view delimiters) {
+    const std::size_t first = line.find_first_not_of(delimiters);
+    if (first == kNotFound) return {};
+    const std::size_t end = std::min(line.find_first_of(delimiters, first), line.size());
+    const tWord word{line.substr(first, end - first), end < line.size() ? line[end] : '\0'};
+    line.remove_prefix(std::min(line.find_first_not_of(delimiters, end), line.size()));
+    return word;
+}
+
+std::string_view ScanToken(std::string_view line, std::size_t& position, std::string_view skip,
+                           std::string_view start, std::string_view rest) {
+    const std::size_t first = line.find_first_not_of(skip, position);
+    if (first == kNotFound || start.find(line[first]) == kNotFound) return {};
+    position = std::min(line.find_first_not_of(rest, first + 1), line.size());
+    return line.substr(first, position - first);
+}
+
+std::optional<std::int32_t> StrToLong(std::string_view text) {
+    text = Trim(text);
+    const bool negative = TakeSign(text);
+    const bool hexadecimal = text.starts_with('$');
+    if (hexadecimal) text.remove_prefix(1);
+
+    std::uint32_t magnitude = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), magnitude, hexadecimal ? 16 : 10);
+    if (error != std::errc() || end != text.end()) return std::nullopt;
+
+    const std::int64_t value = negative ? -std::int64_t{magnitude} : magnitude;
+    if (value != static_cast<std::int32_t>(value)) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<int> StrToInt(std::string_view text) {
+    constexpr int kLimit = 32766;
+    const auto value = StrToLong(text);
+    return value && *value >= -kLimit && *value <= kLimit ? value : std::nullopt;
+}
+
+std::optional<double> StrToReal(std::string_view text) {
+    text = Trim(text);
+    const bool negative = TakeSign(text);
+
+    std::size_t length = CountDigits(text);
+    if (text.substr(length).starts_with('.')) length += 1 + CountDigits(text.substr(length + 1));
+    if (length == 0 || (length < text.size() && !IsUsableExponent(text.substr(length)))) return std::nullopt;
+    if (text.substr(0, length) == ".") return 0.0;
+
+    double value = 0;
+    if (std::from_chars(text.begin(), text.end(), value).ec != std::errc()) return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<float> StrToSingle(std::string_view text) {
+    constexpr double kLimit = 1e38;
+    const auto value = StrToReal(text);
+    if (!value || std::abs(*value) >= kLimit) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+}  // namespace zp

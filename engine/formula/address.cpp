@@ -1,0 +1,249 @@
+#include "engine/formula/address.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "engine/base/in_stream.h"
+#include "engine/base/out_stream.h"
+#include "engine/base/text.h"
+
+namespace zp {
+namespace {
+
+constexpr int kLetterCount = 26;
+constexpr std::string_view kNone = "NONE";
+constexpr std::string_view kAll = "ALL";
+
+void PutInOrder(int& first, int& last) {
+    if (first > last) std::swap(first, last);
+}
+
+void SkipBlanks(std::string_view text, std::size_t& position) {
+    position = std::min(text.find_first_not_of(kBlanks, position), text.size());
+}
+
+std::optional<int> ReadColumnLetters(std::string_view text, std::size_t& position) {
+    int column = -1;
+    std::size_t end = position;
+    for (; end < text.size() && (IsLetter(text[end]) || text[end] == '_'); ++end) {
+        column = (column + 1) * kLetterCount + (UpperCase(text[end]) - 'A');
+        if (column >= kColumnCount) return std::nullopt;  // a word, then, and not a column
+    }
+    if (end == position) return std::nullopt;
+    position = end;
+    return column;
+}
+
+std::optional<int> ReadRowDigits(std::string_view text, std::size_t& position) {
+    std::size_t end = position;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    const auto number = StrToInt(text.substr(position, end - position));
+    if (number) position = end;
+    return number;
+}
+
+// One end of a range: a cell, a column or a row.
+struct tAddressPart {
+    tAddressFlags flags = 0;
+    int column = 0;
+    int row = 0;
+};
+
+tAddressPart ParseAddressPart(std::string_view text, std::size_t& position) {
+    std::size_t at = position;
+    SkipBlanks(text, at);
+    if (MatchKeyword(text, kNone, at)) {
+        position = at;
+        return {ADDR_NONE};
+    }
+
+    // "$" makes the next part absolute, and "@" all that follow it.
+    bool restAbsolute = false;
+    const auto readMarker = [&] {
+        if (MatchKeyword(text, "$", at)) return true;
+        restAbsolute = restAbsolute || MatchKeyword(text, "@", at);
+        return restAbsolute;
+    };
+
+    tAddressPart part;
+    if (MatchKeyword(text, "#", at)) part.flags |= ADDR_ZERO_DEFAULT;
+    bool absolute = readMarker();
+    if (const auto column = ReadColumnLetters(text, at)) {
+        part.column = *column;
+        part.flags |= ADDR_COLUMN_GIVEN | (absolute ? ADDR_COLUMN_ABSOLUTE : 0);
+        absolute = readMarker();
+    }
+    if (const auto number = ReadRowDigits(text, at)) {
+        part.row = *number - 1;
+        part.flags |= ADDR_ROW_GIVEN | (absolute ? ADDR_ROW_ABSOLUTE : 0);
+    }
+
+    if (!(part.flags & ADDR_CELL)) return {};
+    if (!IsOnSheet(part.column, part.row)) part.flags |= ADDR_NONE;
+    position = at;
+    return part;
+}
+
+// Makes the second end of a range the same kind as the first; false when the two cannot form a range.
+bool MatchEnds(const tAddressPart& first, tAddressPart& last) {
+    if (last.flags == 0 || (last.flags & ADDR_NONE)) return false;
+    if ((first.flags & ADDR_COLUMN_GIVEN) && !(last.flags & ADDR_COLUMN_GIVEN)) {
+        last.column = first.column;
+        return true;
+    }
+    const bool markedOnlyAtEnd = last.flags & ~first.flags & ADDR_ZERO_DEFAULT;
+    return (first.flags & ADDR_CELL) == (last.flags & ADDR_CELL) && !markedOnlyAtEnd;
+}
+
+void SetCorners(tCellAddress& address, const tAddressPart& first, const tAddressPart& last) {
+    address.flags = first.flags;
+    address.firstColumn = first.column;
+    address.firstRow = first.row;
+    address.lastColumn = last.column;
+    address.lastRow = last.row;
+}
+
+}  // namespace
+
+tCellPosition ClampCellPosition(int column, int row) {
+    return {std::clamp(column, 0, kLastColumn), std::clamp(row, 0, kLastRow)};
+}
+
+tCellAddress tCellAddress::Load(tInStream& in) {
+    return {in.ReadU16(), in.ReadI16(), in.ReadI16(), in.ReadI16(), in.ReadI16(), in.ReadI16(), in.ReadI16()};
+}
+
+void tCellAddress::Store(tOutStream& out) const {
+    out.WriteU16(flags);
+    for (const int word : {firstColumn, firstRow, lastColumn, lastRow, baseColumn, baseRow})
+        out.WriteI16(word);
+}
+
+void MakeAddressRelative(tCellAddress& address) {
+    MakeAddressAbsolute(address);
+    if (!address.Has(ADDR_ROW_ABSOLUTE)) {
+        address.firstRow -= address.baseRow;
+        address.lastRow -= address.baseRow;
+        address.flags |= ADDR_ROWS_RELATIVE;
+    }
+    if (!address.Has(ADDR_COLUMN_ABSOLUTE)) {
+        address.firstColumn -= address.baseColumn;
+        address.lastColumn -= address.baseColumn;
+        address.flags |= ADDR_COLUMNS_RELATIVE;
+    }
+}
+
+void NormalizeRange(tCellAddress& address) {
+    MakeAddressAbsolute(address);
+    if (address.Has(ADDR_WHOLE_COLUMNS)) {
+        address.firstRow = 0;
+        address.lastRow = kLastRow;
+    }
+    if (address.Has(ADDR_WHOLE_ROWS)) {
+        address.firstColumn = 0;
+        address.lastColumn = kLastColumn;
+    }
+    PutInOrder(address.firstRow, address.lastRow);
+    PutInOrder(address.firstColumn, address.lastColumn);
+}
+
+void ExtendRange(tCellAddress& address, int column, int row) {
+    if (address.IsNone()) address = tCellAddress::Cell(column, row);
+    address.firstColumn = std::min(address.firstColumn, column);
+    address.firstRow = std::min(address.firstRow, row);
+    address.lastColumn = std::max(address.lastColumn, column);
+    address.lastRow = std::max(address.lastRow, row);
+}
+
+std::string FormatColumn(int column, tAddressFlags flags) {
+    if (flags & ADDR_NONE) return std::string(kNone);
+    if (!(flags & ADDR_COLUMN_GIVEN)) return {};
+    if (!IsOnSheet(column, 0)) return std::string(kNone);
+
+    std::string text = flags & ADDR_COLUMN_ABSOLUTE ? "$" : "";
+    if (column >= kLetterCount) text += static_cast<char>('A' + column / kLetterCount - 1);
+    return text + static_cast<char>('A' + column % kLetterCount);
+}
+
+std::string FormatRow(int row, tAddressFlags flags) {
+    if (flags & ADDR_NONE) return std::string(kNone);
+    if (!(flags & ADDR_ROW_GIVEN)) return {};
+    if (!IsOnSheet(0, row)) return std::string(kNone);
+    return (flags & ADDR_ROW_ABSOLUTE ? "$" : "") + IntToText(row + 1);
+}
+
+std::string FormatCellAddress(int column, int row, tAddressFlags flags) {
+    if (flags == 0) flags = ADDR_CELL;
+    const std::string columnText = FormatColumn(column, flags);
+    const std::string rowText = FormatRow(row, flags);
+    return columnText == kNone || rowText == kNone ? std::string(kNone) : columnText + rowText;
+}
+
+std::string FormatAddress(tCellAddress address) {
+    MakeAddressAbsolute(address);
+    const auto corner = [&](int column, int row) -> std::string {
+        if (address.IsNone()) return std::string(kNone);
+        switch (address.flags & ADDR_ALL) {
+        case ADDR_ALL: return std::string(kAll);
+        case ADDR_WHOLE_ROWS: return FormatRow(row, address.flags);
+        case ADDR_WHOLE_COLUMNS: return FormatColumn(column, address.flags);
+        default: return FormatCellAddress(column, row, address.flags);
+        }
+    };
+    const std::string first = corner(address.firstColumn, address.firstRow);
+    const std::string last = corner(address.lastColumn, address.lastRow);
+    if (first == kNone || last == kNone) return std::string(kNone);
+    return (address.Has(ADDR_ZERO_DEFAULT) ? "#" : "") + (first == last ? first : first + ".." + last);
+}
+
+tAddressFlags ParseCellAddress(std::string_view text, std::size_t& position, tCellAddress& address) {
+    std::size_t at = position;
+    const tAddressPart part = ParseAddressPart(text, at);
+    if (part.flags != ADDR_NONE && (part.flags & ADDR_CELL) != ADDR_CELL) return address.flags = 0;
+    SetCorners(address, part, part);
+    position = at;
+    return address.flags;
+}
+
+tAddressFlags ParseRange(std::string_view text, std::size_t& position, tCellAddress& address) {
+    std::size_t at = position;
+    SkipBlanks(text, at);
+    if (MatchKeyword(text, kAll, at)) {
+        position = at;
+        return address.flags = ADDR_ALL;
+    }
+
+    const tAddressPart first = ParseAddressPart(text, at);
+    if (first.flags == 0) return address.flags = 0;
+    tAddressPart last = first;
+    if (!(first.flags & ADDR_NONE) && (MatchKeyword(text, "..", at) || MatchKeyword(text, ":", at))) {
+        last = ParseAddressPart(text, at);
+        if (!MatchEnds(first, last)) return address.flags = 0;
+    }
+
+    SetCorners(address, first, last);
+    position = at;
+    if (address.IsNone()) return address.flags;
+
+    if (address.Has(ADDR_ROW_GIVEN)) {
+        PutInOrder(address.firstRow, address.lastRow);
+    } else {
+        address.flags |= ADDR_WHOLE_COLUMNS;
+    }
+    if (address.Has(ADDR_COLUMN_GIVEN)) {
+        PutInOrder(address.firstColumn, address.lastColumn);
+    } else {
+        address.flags |= ADDR_WHOLE_ROWS;
+    }
+    return address.flags;
+}
+
+bool MatchKeyword(std::string_view text, std::string_view keyword, std::size_t& position) {
+    if (keyword.empty() || position >= text.size()) return false;
+    if (!SameTextNoCase(text.substr(position, keyword.size()), keyword)) return false;
+    position += keyword.size();
+    return true;
+}
+
+}  // namespace zp
