@@ -1,0 +1,29 @@
+// Writing a file so that at every instant it is either the whole old one or the whole new one.
+#pragma once
+
+#include <functional>
+
+#include "engine/base/files.h"
+#include "engine/base/out_stream.h"
+
+namespace zp {
+
+enum class tBackup {
+    Never,
+    ByOption,  // with OPT_BACKUPFILES the old file is kept as ".BAK"
+};
+
+using tFileWriter = std::function<void(tOutStream&)>;
+
+// Writes a ".$$$" file beside the target, waits until the disk has it, and commits it. A symbolic link is
+// followed, and the old file's permissions pass to the new one. The status is OpenError when the file cannot
+// be created or the target is write-protected. After any failure the target is as it was.
+[[nodiscard]] tStreamStatus TrySaveFile(const tPath& target, tBackup backup, const tFileWriter& write);
+
+// The same, but a failure is shown to the user.
+bool SaveFile(const tPath& target, tBackup backup, const tFileWriter& write);
+
+// Puts a finished file in the target's place.
+[[nodiscard]] bool CommitSavedFile(const tPath& target, const tPath& written, tBackup backup);
+
+}  // namespace zp

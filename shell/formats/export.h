@@ -1,0 +1,24 @@
+// Writing a block of cells for other programs: DIF, CSV and plain text, all as UTF-8 with CR LF.
+#pragma once
+
+#include <string>
+
+#include "engine/base/files.h"
+#include "engine/formula/address.h"
+
+namespace zp {
+
+class tWorksheet;
+
+// The block is a normalised range, usually clipped to the used extent. These are false after the failure has
+// been shown to the user; the file is then as it was.
+bool ExportDIF(const tPath& name, const tCellAddress& block, const tWorksheet& sheet);
+bool ExportCSV(const tPath& name, const tCellAddress& block, const tWorksheet& sheet);
+// Tab-separated for a ".DAT" file, else in padded columns.
+bool ExportText(const tPath& name, const tCellAddress& block, const tWorksheet& sheet);
+
+// The same bytes for the clipboard; the text is in padded columns.
+std::string BlockAsDIF(const tCellAddress& block, const tWorksheet& sheet);
+std::string BlockAsText(const tCellAddress& block, const tWorksheet& sheet);
+
+}  // namespace zp

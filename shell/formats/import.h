@@ -1,0 +1,28 @@
+// Reading other programs' data into a worksheet, from a start cell on. Nothing is evaluated or repainted.
+#pragma once
+
+#include "engine/formula/address.h"
+#include "shell/document/file_dialogs.h"
+#include "shell/document/input_file.h"
+
+namespace zp {
+
+class tWorkbook;
+class tWorksheet;
+
+// Each takes a path, or {name, bytes} for data in memory such as the clipboard's. They are false after the
+// failure has been shown to the user; the cells read until then stay.
+
+bool ImportDIF(tInputFile file, tCellPosition start, tWorksheet& sheet);
+bool ImportCSV(tInputFile file, tCellPosition start, tWorksheet& sheet);
+// Numbers and runs of words, split at blanks and tabs; each line of a ".DOC" file is one text.
+bool ImportText(tInputFile file, tCellPosition start, tWorksheet& sheet);
+// The values of a ".WKS" or ".WK1" file.
+bool ImportLotus(tInputFile file, tCellPosition start, tWorksheet& sheet);
+
+// A sheet file of the previous version: its cells go to the active worksheet and its charts to new pages.
+// Without a mode the user is asked, and cancelling gives false without a message.
+bool ImportOldSheet(tInputFile file, tCellPosition start, std::optional<tImportMode> mode,
+                    tWorkbook& workbook);
+
+}  // namespace zp
