@@ -31,6 +31,13 @@ inline constexpr int kLogMinorTicks = 8;
 // From pole to pole with a tick every 30 degrees.
 inline constexpr tAxisScale kLatitudeScale = {tScaleKind::Latitude, -1, 1, 1.0 / 3, 5, 0, 0};
 
+// Takes a value that misses a whole number only in its last digits for that number.
+inline double SnappedToWhole(double value) {
+    constexpr double kTolerance = 1e-9;
+    const double whole = std::round(value);
+    return std::abs(value - whole) <= kTolerance ? whole : value;
+}
+
 namespace scale_detail {
 
 // The ticks for spans from `from` up to the next row's, all in units of a power of ten.
@@ -56,13 +63,6 @@ inline constexpr double kResolution = 1e-14;
 // Equal data are shown with this part of their size on each side.
 inline constexpr double kMarginOfEqualData = 0.1;
 
-// Takes a value that misses a whole number only in its last digits for that number.
-inline double Snapped(double value) {
-    constexpr double kTolerance = 1e-9;
-    const double whole = std::round(value);
-    return std::abs(value - whole) <= kTolerance ? whole : value;
-}
-
 // Divides for negative powers, which are not exact in binary: 3 and -1 give 0.3 to the last digit.
 inline double TimesPowerOfTen(double value, int power) {
     return power < 0 ? value / std::pow(10.0, -power) : value * std::pow(10.0, power);
@@ -72,10 +72,14 @@ inline double Bounded(double value) {
     return std::isnan(value) ? 0 : std::clamp(value, -kLargestValue, kLargestValue);
 }
 
+inline bool AreDistinct(double a, double b) {
+    return std::abs(b - a) > std::max({std::abs(a) * kResolution, std::abs(b) * kResolution, kSmallestRange});
+}
+
 inline tAxisScale LinearScale(double low, double high) {
-    const double size = std::max(std::abs(low), std::abs(high));
-    if (high - low <= std::max(size * kResolution, kSmallestRange)) {
-        const double margin = size * kMarginOfEqualData > kSmallestRange ? size * kMarginOfEqualData : 1;
+    if (!AreDistinct(low, high)) {
+        const double part = std::abs(high) * kMarginOfEqualData;
+        const double margin = part > kSmallestRange ? part : 1;
         low -= margin;
         high += margin;
     }
@@ -89,10 +93,10 @@ inline tAxisScale LinearScale(double low, double high) {
     const double interval = TimesPowerOfTen(rule.interval, power);
 
     // The ends, counted in intervals from zero. Positive data stay clear of the start of the axis.
-    const double lowSteps = Snapped(low / interval);
+    const double lowSteps = SnappedToWhole(low / interval);
     const double first = lowSteps > 0 ? std::ceil(lowSteps) - 1 : std::floor(lowSteps);
     const double top = high + std::min(kHeadroom * std::abs(high), interval);
-    const double last = std::max(std::floor(Snapped(top / interval)) + 1, first + 2);
+    const double last = std::max(std::floor(SnappedToWhole(top / interval)) + 1, first + 2);
 
     return {.minimum = TimesPowerOfTen(first * rule.interval, power) + 0.0,  // never a negative zero
             .maximum = TimesPowerOfTen(last * rule.interval, power),
@@ -104,12 +108,17 @@ inline tAxisScale LinearScale(double low, double high) {
 
 }  // namespace scale_detail
 
+// False when the ends are not finite, or too close together to map values between them to the page.
+inline bool IsUsableScale(double start, double end) {
+    return std::isfinite(end - start) && scale_detail::AreDistinct(start, end);
+}
+
 // The whole exponents at or below, and at or above, a logarithm.
 inline double LowerDecade(double exponent) {
-    return std::floor(scale_detail::Snapped(exponent)) + 0.0;
+    return std::floor(SnappedToWhole(exponent)) + 0.0;
 }
 inline double UpperDecade(double exponent) {
-    return std::ceil(scale_detail::Snapped(exponent)) + 0.0;
+    return std::ceil(SnappedToWhole(exponent)) + 0.0;
 }
 
 // A scale of the wanted kind that encloses the data, whatever they are. It comes out linear when a

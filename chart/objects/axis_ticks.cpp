@@ -1,0 +1,157 @@
+// Where the ticks of each kind of scale stand, and what their labels say.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "chart/objects/axis_settings.h"
+#include "engine/base/maths.h"
+#include "engine/base/number_format.h"
+
+namespace zp {
+namespace {
+
+constexpr int kDegreesPerLatitudeTick = 30;
+constexpr int kSouthPole = -90;
+constexpr std::string_view kTimesSign = "\\s\xB4\\s";  // from the Symbol face
+constexpr std::size_t kMaxLabelLength = 63;
+
+bool IsStart(const tMajorTick& tick) {
+    return tick.position == 0;
+}
+
+bool IsEnd(const tMajorTick& tick) {
+    return tick.position == 1;
+}
+
+std::vector<tMajorTick> LinearTicks(const tAxisSettings& axis) {
+    constexpr double kRoundingResidue = 1e-9;
+    std::vector<tMajorTick> ticks;
+    const int intervals = axis.majorTicks + 1;
+    for (int k = 0; k <= intervals; ++k) {
+        const double value = k * axis.majorInterval + axis.scaleMinimum;
+        const bool isZero = std::abs(value) < std::abs(axis.majorInterval) * kRoundingResidue;
+        ticks.push_back({static_cast<double>(k) / intervals, isZero ? 0 : value});
+    }
+    return ticks;
+}
+
+std::vector<tMajorTick> LatitudeTicks() {
+    std::vector<tMajorTick> ticks;
+    for (int degrees = kSouthPole; degrees <= -kSouthPole; degrees += kDegreesPerLatitudeTick) {
+        ticks.push_back({(1 + std::sin(degrees * std::numbers::pi / 180)) / 2, static_cast<double>(degrees)});
+    }
+    return ticks;
+}
+
+// A fixed logarithmic scale may end within a decade, or span too many to mark each.
+class tDecades {
+public:
+    explicit tDecades(const tAxisSettings& axis)
+        : start_(axis.scaleMinimum),
+          end_(axis.scaleMaximum),
+          lowest_(LowerDecade(std::min(start_, end_))),
+          step_(std::max(1.0, std::ceil((UpperDecade(std::max(start_, end_)) - lowest_) / kMaxDecades))) {}
+
+    std::vector<tMajorTick> MajorTicks() const {
+        std::vector<tMajorTick> ticks;
+        for (int k = 0; k <= kMaxDecades; ++k) {
+            const double exponent = lowest_ + k * step_;
+            if (const auto position = PositionOf(exponent)) ticks.push_back({*position, exponent});
+        }
+        std::ranges::sort(ticks, {}, &tMajorTick::position);
+        return ticks;
+    }
+
+    std::vector<double> MinorTickPositions() const {
+        std::vector<double> positions;
+        if (step_ > 1) return positions;
+        for (int k = 0; k < kMaxDecades; ++k) {
+            for (int mark = 1; mark <= kLogMinorTicks; ++mark) {
+                const auto position = PositionOf(lowest_ + k + std::log10(mark + 1));
+                if (position) positions.push_back(*position);
+            }
+        }
+        std::ranges::sort(positions);
+        return positions;
+    }
+
+private:
+    std::optional<double> PositionOf(double exponent) const {
+        const double position = SnappedToWhole((exponent - start_) / (end_ - start_));
+        return position >= 0 && position <= 1 ? std::optional(position) : std::nullopt;
+    }
+
+    double start_;
+    double end_;
+    double lowest_;
+    double step_;
+};
+
+std::vector<tMajorTick> TicksWithBothEnds(const tAxisSettings& axis) {
+    switch (axis.Kind()) {
+    case tScaleKind::Logarithmic: return tDecades(axis).MajorTicks();
+    case tScaleKind::Latitude: return LatitudeTicks();
+    case tScaleKind::Linear: break;
+    }
+    return LinearTicks(axis);
+}
+
+std::string PowerOfTen(int power) {
+    return "10\\p" + std::to_string(power) + "\\p";
+}
+
+std::string LogarithmicLabel(double exponent) {
+    const int power = RoundLong(exponent);
+    return power == 0 ? "1" : PowerOfTen(power);
+}
+
+std::string LatitudeLabel(double latitude) {
+    const int degrees = RoundLong(std::abs(latitude));
+    const std::string text = std::to_string(degrees) + "\\po\\p";
+    return degrees == 0 ? text : text + (latitude < 0 ? 'S' : 'N');
+}
+
+std::string LinearLabel(const tAxisSettings& axis, double value) {
+    std::string text = FormatNumber(value / std::pow(10.0, axis.shownPower), 0, axis.labelFormat);
+    if (text.find_first_not_of("-0.") == std::string::npos) return "0";
+    if (axis.shownPower != 0) text.append(kTimesSign).append(PowerOfTen(axis.shownPower));
+    return text.substr(0, kMaxLabelLength);
+}
+
+}  // namespace
+
+std::vector<tMajorTick> tAxisSettings::MajorTicks() const {
+    std::vector<tMajorTick> ticks = TicksWithBothEnds(*this);
+    std::erase_if(ticks, [this](const tMajorTick& tick) {
+        return (IsStart(tick) && !Has(AX_TICK_AT_MIN)) || (IsEnd(tick) && !Has(AX_TICK_AT_MAX));
+    });
+    int interior = 0;
+    for (tMajorTick& tick : ticks) {
+        if (!IsStart(tick) && !IsEnd(tick)) tick.labelled = interior++ % (labelGap + 1) == 0;
+    }
+    return ticks;
+}
+
+std::vector<double> tAxisSettings::MinorTickPositions() const {
+    if (minorTicks <= 0) return {};
+    if (Kind() == tScaleKind::Logarithmic) return tDecades(*this).MinorTickPositions();
+
+    std::vector<double> positions;
+    const int steps = (majorTicks + 1) * (minorTicks + 1);
+    for (int step = 1; step < steps; ++step) {
+        if (step % (minorTicks + 1) != 0) positions.push_back(static_cast<double>(step) / steps);
+    }
+    return positions;
+}
+
+std::string tAxisSettings::FormatTickLabel(double value) const {
+    switch (Kind()) {
+    case tScaleKind::Logarithmic: return LogarithmicLabel(value);
+    case tScaleKind::Latitude: return LatitudeLabel(value);
+    case tScaleKind::Linear: break;
+    }
+    return LinearLabel(*this, value);
+}
+
+}  // namespace zp
