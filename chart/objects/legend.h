@@ -1,0 +1,33 @@
+// The key of a chart: a sample and the name of each vector that the user has chosen to show.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chart/objects/framed_text.h"
+
+namespace zp {
+
+class ChartVector;
+
+// Its text lists the vectors, as in "X Shown|  Hidden|". An empty text stands for all of them.
+class tLegend final : public tFramedText {
+public:
+    static constexpr tTypeId kTypeId = tTypeId::Legend;
+
+    tLegend() : tFramedText(tChartFontStyle::Legend, tChartPenStyle::LegendBox, {}) {}
+    explicit tLegend(tInStream& in);
+
+    void Store(tOutStream& out) const override;
+    std::unique_ptr<tChartObject> Clone() const override { return std::make_unique<tLegend>(*this); }
+    tTypeId GetTypeId() const override { return kTypeId; }
+    std::string GetTypeName() const override { return "Chart Legend"; }
+
+    void Draw(tGraphicsPort& port) override;
+    bool Edit() override;
+
+private:
+    std::vector<const ChartVector*> ShownVectors(const tChart& chart) const;
+};
+
+}  // namespace zp

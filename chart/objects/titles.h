@@ -1,0 +1,42 @@
+// The two titles of a chart, which place themselves above its centre.
+#pragma once
+
+#include "chart/objects/text_item.h"
+
+namespace zp {
+
+class tTitle : public tTextItem {
+public:
+    void Draw(tGraphicsPort& port) override;
+    bool CanAlignText() const override { return false; }
+
+protected:
+    tTitle(tChartFontStyle fontStyle, std::string_view text) : tTextItem(fontStyle, text) { MakeHeading(); }
+    explicit tTitle(tInStream& in) : tTextItem(in) {}
+};
+
+class tMajorTitle final : public tTitle {
+public:
+    static constexpr tTypeId kTypeId = tTypeId::MajorTitle;
+
+    explicit tMajorTitle(std::string_view text = {}) : tTitle(tChartFontStyle::MajorTitle, text) {}
+    explicit tMajorTitle(tInStream& in) : tTitle(in) {}
+
+    std::unique_ptr<tChartObject> Clone() const override { return std::make_unique<tMajorTitle>(*this); }
+    tTypeId GetTypeId() const override { return kTypeId; }
+    std::string GetTypeName() const override { return "Major Title"; }
+};
+
+class tMinorTitle final : public tTitle {
+public:
+    static constexpr tTypeId kTypeId = tTypeId::MinorTitle;
+
+    explicit tMinorTitle(std::string_view text = {}) : tTitle(tChartFontStyle::MinorTitle, text) {}
+    explicit tMinorTitle(tInStream& in) : tTitle(in) {}
+
+    std::unique_ptr<tChartObject> Clone() const override { return std::make_unique<tMinorTitle>(*this); }
+    tTypeId GetTypeId() const override { return kTypeId; }
+    std::string GetTypeName() const override { return "Minor Title"; }
+};
+
+}  // namespace zp
