@@ -1,0 +1,27 @@
+// What worksheets, formulas and charts need of the workbook that holds them.
+#pragma once
+
+#include <string_view>
+
+#include "engine/formula/address.h"
+
+namespace zp {
+
+class tWorksheet;
+
+class tSheetOwner {
+public:
+    virtual ~tSheetOwner() = default;
+
+    // The first worksheet of that name, in any case, or null.
+    virtual tWorksheet* FindSheet(std::string_view name) const = 0;
+
+    // Has every worksheet rename the sheet qualifiers in its formulas.
+    virtual void RenameSheetRefs(std::string_view oldName, std::string_view newName) = 0;
+
+    // Hands the range to another program and reads its answer back. This happens in the middle of an
+    // evaluation: cells may change meanwhile, but every worksheet must live on.
+    virtual void RunExternal(tWorksheet& sheet, const tCellAddress& range, std::string_view programText) = 0;
+};
+
+}  // namespace zp
