@@ -1,0 +1,130 @@
+#include "engine/numerics/smoothing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/base/maths.h"
+
+namespace zp {
+namespace {
+
+constexpr int kMinLowessPoints = 4;
+constexpr int kMinLowessPasses = 2;
+constexpr int kMinWindowPoints = 2;
+
+// As parts of a window's radius: within the first a point has the full weight, and beyond the second none.
+constexpr double kFullWeightDistance = 0.001;
+constexpr double kNoWeightDistance = 0.999;
+
+// A window whose x spread less than this part of the whole range is fitted with a constant and not a line.
+constexpr double kMinSpreadForSlope = 0.001;
+
+// A residual of this many times the median one takes all the weight from its point.
+constexpr double kOutlierResiduals = 6;
+
+double CubeOf(double x) {
+    return x * x * x;
+}
+
+class tLowess {
+public:
+    tLowess(const tXYArray& sortedPoints, int windowPoints)
+        : x_(sortedPoints.Xs()),
+          y_(sortedPoints.Ys()),
+          count_(sortedPoints.Count()),
+          windowPoints_(windowPoints),
+          robustness_(count_, 1.0) {}
+
+    void Fit(std::span<double> fitted) const {
+        int left = 0;
+        for (int i = 0; i < count_; ++i) {
+            if (i > 0 && x_[i] == x_[i - 1]) {
+                fitted[i] = fitted[i - 1];
+                continue;
+            }
+            while (left + windowPoints_ < count_ && x_[i] - x_[left] > x_[left + windowPoints_] - x_[i])
+                ++left;
+            fitted[i] = LowessLocalFit(i, left);
+        }
+    }
+
+    void PlayDownOutliers(std::span<const double> fitted) {
+        std::vector<double> residuals(count_);
+        for (int i = 0; i < count_; ++i) residuals[i] = std::abs(y_[i] - fitted[i]);
+        const double limit = kOutlierResiduals * tSampleArray(residuals).Median();
+        for (int i = 0; i < count_; ++i) {
+            robustness_[i] = residuals[i] < limit ? MathSqr(1 - MathSqr(residuals[i] / limit)) : 0;
+        }
+    }
+
+private:
+    // The weighted line through the window that starts at `left`, at point i. With x measured from that
+    // point, one pass over the window gathers the sums without cancellation.
+    double LowessLocalFit(int i, int left) const {
+        const double radius =
+            std::max(std::abs(x_[i] - x_[left]), std::abs(x_[left + windowPoints_ - 1] - x_[i]));
+        const double perRadius = radius > 0 ? 1 / radius : 0;
+        const double reach = kNoWeightDistance * radius;
+
+        double total = 0, sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+        for (int j = left; j < count_; ++j) {
+            const double x = x_[j] - x_[i];
+            if (x > reach) break;
+            if (x < -reach) continue;
+            const double distance = std::abs(x) * perRadius;
+            const double tricube = distance <= kFullWeightDistance ? 1 : CubeOf(1 - CubeOf(distance));
+            const double weight = tricube * robustness_[j];
+            total += weight;
+            sumX += weight * x;
+            sumY += weight * y_[j];
+            sumXX += weight * x * x;
+            sumXY += weight * x * y_[j];
+        }
+        if (!(total > 0)) return y_[i];
+
+        const double meanX = sumX / total;
+        const double meanY = sumY / total;
+        const double variance = sumXX / total - meanX * meanX;
+        const bool sloped = std::sqrt(variance) > kMinSpreadForSlope * (x_.back() - x_.front());
+        const double fit = sloped ? meanY - meanX * (sumXY / total - meanX * meanY) / variance : meanY;
+        return std::isfinite(fit) ? fit : y_[i];
+    }
+
+    std::span<const double> x_;
+    std::span<const double> y_;
+    int count_;
+    int windowPoints_;
+    std::vector<double> robustness_;
+};
+
+}  // namespace
+
+bool LowessSmooth(tXYArray& points, tSampleArray& result, int iterations, double fraction) {
+    const int n = points.Count();
+    if (n < kMinLowessPoints || result.Capacity() < n) return false;
+    points.SortByX();
+
+    tLowess lowess(points, std::clamp(RoundLong(n * fraction), kMinWindowPoints, n));
+    const auto fitted = result.Extend(n);
+    lowess.Fit(fitted);
+    for (int pass = 1; pass < std::max(iterations, kMinLowessPasses); ++pass) {
+        lowess.PlayDownOutliers(fitted);
+        lowess.Fit(fitted);
+    }
+    return true;
+}
+
+void MovingAverageSmooth(std::span<double> values, int passes) {
+    if (values.size() < 2) return;
+    for (int pass = 0; pass < passes; ++pass) {
+        double before = values.front();
+        for (std::size_t i = 0; i + 1 < values.size(); ++i) {
+            before = std::exchange(values[i], (before + 2 * values[i] + values[i + 1]) / 4);
+        }
+        values.back() = (before + 3 * values.back()) / 4;
+    }
+}
+
+}  // namespace zp

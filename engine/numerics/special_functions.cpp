@@ -1,0 +1,231 @@
+#include "engine/numerics/special_functions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/base/maths.h"
+
+namespace zp {
+namespace {
+
+constexpr int kMaxIterations = 300;
+
+// An expansion is refined to the last digit where the iterations allow, and has failed only when its last
+// relative change is still above the tolerance.
+constexpr double kFullPrecision = std::numeric_limits<double>::epsilon();
+constexpr double kExpansionTolerance = 3e-7;
+
+// An inverse must meet its probability to within the first, and aims for the second relative to the tail.
+constexpr double kInverseTolerance = 1e-9;
+constexpr double kInversePrecision = 1e-13;
+
+constexpr double kHuge = 1e300;
+constexpr double kTiny = 1e-300;
+
+// Both tails are kept, because a small one loses its digits when it is found by subtraction from 1.
+struct tTails {
+    double lower = 0;
+    double upper = 1;
+
+    static tTails FromLower(double p) { return {p, 1 - p}; }
+    static tTails FromUpper(double q) { return {1 - q, q}; }
+};
+
+struct tFraction {
+    double numerator;
+    double denominator;
+};
+
+double Refuse(tMathError code, double substitute) {
+    SetMathError(code);
+    return substitute;
+}
+
+bool IsProbability(double p) {
+    return p >= 0 && p <= 1;
+}
+
+// 1 / (first + a1 / (b1 + a2 / (b2 + ...))), where term(i) gives ai and bi. It is built up from the ratios of
+// successive convergents, which cannot overflow.
+template <class Term>
+double ContinuedFraction(double first, Term term, int maxTerms, tMathError failure) {
+    const auto nonZero = [](double x) { return std::abs(x) < kTiny ? kTiny : x; };
+    double value = nonZero(first);
+    double numeratorRatio = value;
+    double denominatorRatio = kHuge;
+    double change = 1;
+    for (int i = 1; i <= maxTerms && change > kFullPrecision; ++i) {
+        const tFraction next = term(i);
+        numeratorRatio = nonZero(next.denominator + next.numerator / numeratorRatio);
+        denominatorRatio = nonZero(next.denominator + next.numerator / denominatorRatio);
+        const double factor = numeratorRatio / denominatorRatio;
+        value *= factor;
+        change = std::abs(factor - 1);
+    }
+    if (!(change < kExpansionTolerance)) SetMathError(failure);
+    return 1 / value;
+}
+
+double BetaContFrac(double x, double a, double b) {
+    const auto term = [=](int i) {
+        const int m = i / 2;
+        const double top = i % 2 == 0 ? m * (b - m) : -(a + m) * (a + b + m);
+        return tFraction{top * x / ((a + (i - 1)) * (a + i)), 1};
+    };
+    // An iteration is an even and an odd term.
+    return ContinuedFraction(1, term, 2 * kMaxIterations + 1, MATH_ERR_BETA_NO_CONVERGENCE);
+}
+
+tTails BetaTails(double x, double a, double b) {
+    if (x == 0 || x == 1) return tTails::FromLower(x);
+    const double front =
+        std::exp(GammaLn(a + b) - GammaLn(a) - GammaLn(b) + a * std::log(x) + b * std::log1p(-x));
+    if (x < (a + 1) / (a + b + 2)) return tTails::FromLower(front * BetaContFrac(x, a, b) / a);
+    return tTails::FromUpper(front * BetaContFrac(1 - x, b, a) / b);
+}
+
+double GammaFront(double a, double x) {
+    return std::exp(a * std::log(x) - x - GammaLn(a));
+}
+
+double GammaSeries(double a, double x) {
+    if (x <= 0) return 0;
+    double term = 1 / a;
+    double sum = term;
+    for (int n = 1; n <= kMaxIterations && term > sum * kFullPrecision; ++n) {
+        term *= x / (a + n);
+        sum += term;
+    }
+    if (!(term < sum * kExpansionTolerance)) SetMathError(MATH_ERR_GAMMA_NO_CONVERGENCE);
+    return sum * GammaFront(a, x);
+}
+
+double GammaContFrac(double a, double x) {
+    const auto term = [=](int i) { return tFraction{i * (a - i), x - a + 2 * i + 1}; };
+    const double front = GammaFront(a, x);
+    if (front == 0) return 0;
+    return front * ContinuedFraction(x - a + 1, term, kMaxIterations, MATH_ERR_GAMMA_NO_CONVERGENCE);
+}
+
+tTails GammaTails(double x, double a) {
+    if (!(x >= 0 && a > 0)) return tTails::FromLower(Refuse(MATH_ERR_GAMMA_DOMAIN, x < 0 ? x : a));
+    return x < a + 1 ? tTails::FromLower(GammaSeries(a, x)) : tTails::FromUpper(GammaContFrac(a, x));
+}
+
+// How far a cumulative probability lies above the wanted one, judged on the smaller tail.
+double Excess(tTails found, tTails wanted) {
+    return wanted.lower <= wanted.upper ? found.lower - wanted.lower : wanted.upper - found.upper;
+}
+
+// The point between 0 and `high` at which the distribution has the wanted tails.
+template <class Distribution>
+double Bisect(Distribution tailsAt, tTails wanted, double high) {
+    const double aim = kInversePrecision * std::min(wanted.lower, wanted.upper);
+    double low = 0;
+    double middle = 0;
+    double excess = 0;
+    for (int i = 0; i <= kMaxIterations; ++i) {
+        middle = (low + high) / 2;
+        excess = Excess(tailsAt(middle), wanted);
+        if (std::abs(excess) <= aim || middle == low || middle == high) break;
+        (excess > 0 ? high : low) = middle;
+    }
+    if (!(std::abs(excess) < kInverseTolerance)) SetMathError(MATH_ERR_INVERSE_NO_CONVERGENCE);
+    return middle;
+}
+
+double InverseGamma(tTails wanted, double a) {
+    if (!(a > 0 && wanted.lower >= 0 && wanted.upper >= 0)) {
+        return Refuse(MATH_ERR_GAMMAINV_DOMAIN, a <= 0 ? a : wanted.lower);
+    }
+    if (wanted.lower == 0) return 0;
+    if (wanted.upper == 0) return kHuge;
+    const auto tailsAt = [a](double x) { return GammaTails(x, a); };
+    double bound = 2;
+    while (bound < kHuge && Excess(tailsAt(bound), wanted) <= 0) bound *= 2;
+    return Bisect(tailsAt, wanted, bound);
+}
+
+}  // namespace
+
+// The Lanczos approximation, which is good to about 2e-10.
+double GammaLn(double x) {
+    constexpr double kCoefficients[] = {76.18009173,  -86.50532033,  24.01409822,
+                                        -1.231739516, 0.00120858003, -5.36382e-06};
+    constexpr double kRootOfTwoPi = 2.50662827465;
+    constexpr double kShift = 4.5;
+    if (!(x > 0)) return Refuse(MATH_ERR_GAMMALN_DOMAIN, x);
+
+    double series = 1;
+    for (int j = 0; const double coefficient : kCoefficients) series += coefficient / (x + j++);
+    const double t = x + kShift;
+    return (x - 0.5) * std::log(t) - t + std::log(kRootOfTwoPi * series);
+}
+
+double GammaDist(double x, double a) {
+    return GammaTails(x, a).lower;
+}
+
+double GammaInv(double p, double a) {
+    return InverseGamma(tTails::FromLower(p), a);
+}
+
+double BetaDist(double x, double a, double b) {
+    if (!(IsProbability(x) && a > 0 && b > 0)) return Refuse(MATH_ERR_BETA_DOMAIN, a < 0 ? a : b < 0 ? b : x);
+    return BetaTails(x, a, b).lower;
+}
+
+double BetaInv(double p, double a, double b) {
+    if (!(IsProbability(p) && a >= 0 && b >= 0)) {
+        return Refuse(MATH_ERR_BETAINV_DOMAIN, a < 0 ? a : b < 0 ? b : p);
+    }
+    if (p == 0 || p == 1) return p;
+    if (a == 0 || b == 0) return Refuse(MATH_ERR_BETA_DOMAIN, p);
+    return Bisect([=](double x) { return BetaTails(x, a, b); }, tTails::FromLower(p), 1);
+}
+
+double Erf(double x) {
+    const double magnitude = GammaDist(std::min(x * x, kHuge), 0.5);
+    return x < 0 ? -magnitude : magnitude;
+}
+
+double Erfc(double x) {
+    return x > 0 ? GammaTails(std::min(x * x, kHuge), 0.5).upper : 1 - Erf(x);
+}
+
+double BinomDist(double p, int k, int n) {
+    return BetaDist(p, k, n - k + 1.0);
+}
+
+double TDist(double t, int df) {
+    return BetaDist(df / (df + MathSqr(t)), df / 2.0, 0.5);
+}
+
+double TInv(double p, int df) {
+    const double x = BetaInv(p, df / 2.0, 0.5);
+    if (MathError != MATH_OK) return x;
+    if (x <= 0) return Refuse(MATH_ERR_TINV, x);
+    return std::sqrt(df / x - df);
+}
+
+double FDist(double f, int df1, int df2) {
+    return BetaDist(df2 / (df2 + df1 * f), df2 / 2.0, df1 / 2.0);
+}
+
+double FInv(double p, int df1, int df2) {
+    const double x = BetaInv(p, df2 / 2.0, df1 / 2.0);
+    if (MathError != MATH_OK) return x;
+    if (x == 0) return Refuse(MATH_ERR_FINV, 0);
+    return (df2 / x - df2) / df1;
+}
+
+double ChiDist(double x, int df) {
+    return GammaTails(x / 2, df / 2.0).upper;
+}
+
+double ChiInv(double p, int df) {
+    return 2 * InverseGamma(tTails::FromUpper(p), df / 2.0);
+}
+
+}  // namespace zp
