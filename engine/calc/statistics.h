@@ -3,10 +3,9 @@
 // They report through the context; where that leaves a flag set, the number returned means nothing.
 #pragma once
 
-namespace zp {
+#include "engine/calc/eval_context.h"
 
-class tEvalContext;
-struct tEvalArg;
+namespace zp {
 
 // The values are the operands of OP_AGGREGATE.
 enum class tStatistic {
@@ -26,6 +25,9 @@ enum class tStatistic {
     UpperQuartile,
     QuartileRange,
 };
+
+// A variance, a covariance or a correlation of fewer values is an error.
+inline constexpr int kMinValuesForSpread = 2;
 
 double EvalRangeStatistic(tEvalContext& context, tStatistic statistic, tEvalArg range);
 

@@ -1,0 +1,34 @@
+#include "engine/calc/range_values.h"
+
+namespace zp {
+
+std::vector<double> ReadValues(const tEvalArg& range) {
+    std::vector<double> values;
+    ForEachValue(range, [&](double value) { values.push_back(value); });
+    return values;
+}
+
+tValuePairs ReadPairs(const tEvalArg& first, const tEvalArg& second) {
+    const tCellAddress& block = first.address;
+    const tCellAddress& other = second.address;
+    const int columnOffset = other.Has(ADDR_WHOLE_ROWS) ? 0 : other.firstColumn - block.firstColumn;
+    const int rowOffset = other.Has(ADDR_WHOLE_COLUMNS) ? 0 : other.firstRow - block.firstRow;
+
+    tValuePairs pairs;
+    for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
+        for (int row = block.firstRow; row <= block.lastRow; ++row) {
+            const auto a = first.ValueAt(column, row);
+            const auto b = second.ValueAt(column + columnOffset, row + rowOffset);
+            if (!a || !b) continue;
+            pairs.first.push_back(*a);
+            pairs.second.push_back(*b);
+        }
+    }
+    return pairs;
+}
+
+void ReportRangeError(tEvalContext& context, tEvalError code, const tEvalArg& range) {
+    ReportEvalError(context, code, FormatAddress(range.address));
+}
+
+}  // namespace zp

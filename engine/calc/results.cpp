@@ -1,0 +1,69 @@
+#include "engine/calc/results.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace zp {
+
+bool CheckWritable(tEvalContext& context, const tWorksheet& sheet, const tCellAddress& area) {
+    for (const int row : {context.formulaRow, context.row}) {
+        if (&sheet != &context.sheet || !area.Contains(context.column, row)) continue;
+        ReportEvalError(context, tEvalError::OverwritesInput, FormatCellAddress(context.column, row));
+        return false;
+    }
+    return true;
+}
+
+void tResults::Add(int column, int row, std::optional<double> value) {
+    entries_.push_back({{origin_.column + column, origin_.row + row}, value});
+}
+
+void tResults::AddRow(int firstColumn, int row, std::span<const double> values) {
+    for (int column = firstColumn; const double value : values) Add(column++, row, value);
+}
+
+void tResults::AddLabel(int column, int row, std::string label) {
+    Add(column, row, std::nullopt);
+    entries_.back().label = std::move(label);
+}
+
+bool tResults::Write() {
+    std::vector<tEntry> entries = std::exchange(entries_, {});
+    if (!std::ranges::all_of(entries, [this](const tEntry& entry) { return Check(entry); })) return false;
+
+    const auto leftOut = std::erase_if(
+        entries, [](const tEntry& entry) { return !IsOnSheet(entry.place.column, entry.place.row); });
+    for (const tEntry& entry : entries) Store(entry);
+    if (leftOut > 0) ReportLeftOut();
+    return leftOut == 0;
+}
+
+bool tResults::Check(const tEntry& entry) const {
+    if (entry.value && !std::isfinite(*entry.value)) {
+        ReportMathError(context_, MATH_ERR_RANGE);
+        return false;
+    }
+    return CheckWritable(context_, sheet_, tCellAddress::Cell(entry.place.column, entry.place.row));
+}
+
+void tResults::Store(const tEntry& entry) const {
+    const auto [column, row] = entry.place;
+    if (!entry.label.empty()) {
+        sheet_.SetText(column, row, entry.label);
+    } else if (entry.value) {
+        sheet_.SetNumber(column, row, *entry.value + 0.0, CS_EVALUATED);  // the sum is never -0
+    } else {
+        sheet_.SetNumber(column, row, 0, CS_EVALUATED | CS_NOT_AVAILABLE);
+    }
+    NotifyCellsChanged(column, row, column, row, 0);
+}
+
+void tResults::ReportLeftOut() const {
+    LogMessage(std::string(context_.sheet.GetName()) + "." +
+               FormatCellAddress(context_.column, context_.row) +
+               ": Results beyond the edge of the worksheet were left out.");
+    ShowMessages();
+}
+
+}  // namespace zp

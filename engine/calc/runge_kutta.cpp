@@ -1,0 +1,155 @@
+// The procedure that integrates differential equations whose right-hand sides are worksheet formulas.
+#include <optional>
+#include <vector>
+
+#include "engine/base/number_format.h"
+#include "engine/base/text.h"
+#include "engine/calc/iteration.h"
+#include "engine/calc/procedures.h"
+#include "engine/calc/range_values.h"
+#include "engine/calc/results.h"
+
+namespace zp {
+namespace {
+
+constexpr int kMaxVariables = 32;
+constexpr tCellFormat kStepSizeFormat = tCellFormat{}.WithDigits(10);
+
+// x, and then each dependent variable. The slope of x is always 1.
+using tState = std::vector<double>;
+
+tState Advanced(tState state, double distance, const tState& slope) {
+    for (std::size_t i = 0; i < state.size(); ++i) state[i] += distance * slope[i];
+    return state;
+}
+
+// The variables stand in the range's first column and their derivatives beside them. The variables' cells are
+// borrowed for as long as this object lives, and then get back what they held, formulas included.
+class tOdeSystem {
+public:
+    tOdeSystem(tEvalContext& context, const tEvalArg& range)
+        : context_(context),
+          range_(range),
+          sheet_(*range.sheet),
+          column_(range.address.firstColumn),
+          top_(range.address.firstRow) {
+        for (int row = top_; row <= range.address.lastRow; ++row) {
+            borrowed_.push_back(sheet_.GetCell(column_, row)->Clone());
+        }
+    }
+    tOdeSystem(const tOdeSystem&) = delete;
+    tOdeSystem& operator=(const tOdeSystem&) = delete;
+
+    ~tOdeSystem() {
+        for (int row = top_; tCellPtr & cell : borrowed_) sheet_.PutCell(column_, row++, std::move(cell));
+        RecalcClipped(range_, true);
+    }
+
+    // One step of the classical fourth-order method.
+    std::optional<tState> RungeKuttaStep(const tState& state, double h) {
+        constexpr struct {
+            double reach;
+            double weight;
+        } kStages[] = {{0, 1}, {0.5, 2}, {0.5, 2}, {1, 1}};
+        constexpr double kTotalWeight = 6;
+
+        std::optional<tState> slope = tState(state.size());
+        tState weighted = *slope;
+        for (const auto& stage : kStages) {
+            slope = RungeKuttaDerivs(Advanced(state, stage.reach * h, *slope));
+            if (!slope) return std::nullopt;
+            weighted = Advanced(weighted, stage.weight, *slope);
+        }
+        for (double& sum : weighted) sum /= kTotalWeight;
+        return Advanced(state, h, weighted);
+    }
+
+private:
+    std::optional<tState> RungeKuttaDerivs(const tState& state) {
+        for (int row = top_; const double value : state)
+            sheet_.SetNumber(column_, row++, value, CS_EVALUATED);
+        RecalcClipped(range_, true);
+
+        tState slope{1};
+        for (int row = top_ + 1; row <= range_.address.lastRow; ++row) {
+            const std::optional<double> derivative = sheet_.GetValue(column_ + 1, row);
+            if (!derivative) {
+                ReportRangeError(context_, tEvalError::RungeKuttaDerivative, range_);
+                return std::nullopt;
+            }
+            slope.push_back(*derivative);
+        }
+        return slope;
+    }
+
+    tEvalContext& context_;
+    const tEvalArg& range_;
+    tWorksheet& sheet_;
+    int column_;
+    int top_;
+    std::vector<tCellPtr> borrowed_;
+};
+
+std::optional<tState> ReadInitialState(tEvalContext& context, const tEvalArg& range) {
+    const tCellAddress& address = range.address;
+    const int variables = address.RowCount() - 1;
+    if (variables < 1 || variables > kMaxVariables) {
+        ReportRangeError(context, tEvalError::RungeKuttaVariableCount, range);
+        return std::nullopt;
+    }
+    tState state;
+    for (int row = address.firstRow; row <= address.lastRow; ++row) {
+        const std::optional<double> value = range.sheet->GetValue(address.firstColumn, row);
+        if (!value) {
+            ReportEvalError(context, tEvalError::RungeKuttaVariable,
+                            FormatCellAddress(address.firstColumn, row));
+            return std::nullopt;
+        }
+        state.push_back(*value);
+    }
+    return state;
+}
+
+// Neither may the variables cover the formula, nor the table below it the variables and their derivatives.
+bool CheckLayout(tEvalContext& context, const tEvalArg& range, int steps) {
+    tCellAddress variables = range.address;
+    variables.lastColumn = variables.firstColumn;
+    if (!CheckWritable(context, *range.sheet, variables)) return false;
+
+    const bool sharesColumns = context.column <= variables.firstColumn + 1 &&
+                               variables.firstColumn < context.column + variables.RowCount();
+    const bool sharesRows = context.row < variables.lastRow && variables.firstRow <= context.row + 1 + steps;
+    if (range.sheet != &context.sheet || !sharesColumns || !sharesRows) return true;
+    ReportRangeError(context, tEvalError::OverwritesInput, range);
+    return false;
+}
+
+}  // namespace
+
+void RunRungeKutta(tEvalContext& context, tEvalArg range, double stepSize, int steps) {
+    if (!CheckRangeArg(context, range, true)) return;
+    if (steps < 1) return ReportEvalError(context, tEvalError::RungeKuttaSteps, IntToText(steps));
+    std::optional<tState> state = ReadInitialState(context, range);
+    if (!state) return;
+    if (state->front() + stepSize == state->front()) {
+        return ReportEvalError(context, tEvalError::RungeKuttaStepSize,
+                               FormatNumber(stepSize, 0, kStepSizeFormat));
+    }
+    if (!CheckLayout(context, range, steps)) return;
+
+    tResults results = tResults::BelowFormula(context);
+    const auto writeRow = [&](int row) {
+        results.AddRow(0, row, *state);
+        return results.Write();
+    };
+    if (!writeRow(0)) return;
+
+    tOdeSystem system(context, range);
+    tIteration iteration(context.sheet);
+    for (int step = 1; step <= steps; ++step) {
+        state = system.RungeKuttaStep(*state, stepSize);
+        if (!state || !writeRow(step) || !iteration.Continue()) break;
+    }
+}
+
+}  // namespace zp
