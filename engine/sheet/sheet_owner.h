@@ -1,6 +1,7 @@
 // What worksheets, formulas and charts need of the workbook that holds them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/formula/address.h"
@@ -15,6 +16,9 @@ public:
 
     // The first worksheet of that name, in any case, or null.
     virtual tWorksheet* FindSheet(std::string_view name) const = 0;
+
+    // Counting from 0; empty beyond the last worksheet.
+    virtual std::string GetSheetName(int index) const = 0;
 
     // Has every worksheet rename the sheet qualifiers in its formulas.
     virtual void RenameSheetRefs(std::string_view oldName, std::string_view newName) = 0;

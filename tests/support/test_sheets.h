@@ -80,6 +80,10 @@ public:
         return nullptr;
     }
 
+    std::string GetSheetName(int index) const override {
+        return index < std::ssize(sheets_) ? Sheet(index).GetName() : std::string();
+    }
+
     void RenameSheetRefs(std::string_view oldName, std::string_view newName) override {
         for (const auto& sheet : sheets_) sheet->RenameSheetRefs(oldName, newName);
     }

@@ -1,0 +1,129 @@
+// How a chart vector draws its curves, joining lines, symbols, error bars and polygon.
+#include <cmath>
+
+#include "chart/graphics/graphics_port.h"
+#include "chart/objects/axis.h"
+#include "chart/objects/chart.h"
+#include "chart/objects/chart_vector.h"
+#include "chart/objects/vector_curves.h"
+#include "engine/base/host.h"
+#include "engine/base/maths.h"
+
+namespace zp {
+namespace {
+
+// The error bars of one direction, in page units.
+struct tErrorBars {
+    tPenRecord pen;
+    bool vertical = false;
+    double pageFactor = 0;
+    double clearance = 0;     // kept free for the symbol
+    double endBarLength = 0;  // 0 for none
+
+    void Draw(tGraphicsPort& port, tPoint centre, double error) const {
+        const double reach = std::abs(ClampToSingle(pageFactor * error));
+        if (!(reach > clearance)) return;
+
+        const auto line = [&](double along1, double across1, double along2, double across2) {
+            if (vertical) {
+                port.Line(centre.x + across1, centre.y + along1, centre.x + across2, centre.y + along2);
+            } else {
+                port.Line(centre.x + along1, centre.y + across1, centre.x + along2, centre.y + across2);
+            }
+        };
+        port.BeginPath();
+        port.SetPenRecord(pen);
+        for (const int side : {1, -1}) {
+            line(side * clearance, 0, side * reach, 0);
+            if (endBarLength > 0) line(side * reach, -endBarLength / 2, side * reach, endBarLength / 2);
+        }
+        port.EndPath();
+    }
+};
+
+void TraceTo(tGraphicsPort& port, tPoint point, bool penDown) {
+    if (penDown) {
+        port.LineTo(point.x, point.y);
+    } else {
+        port.MoveTo(point.x, point.y);
+    }
+}
+
+}  // namespace
+
+void ChartVector::Draw(tGraphicsPort& port) {
+    if (points_.empty()) return;
+    const std::optional<tAxes> axes = FindAxes();
+    if (!axes) return LogMessage("Internal error: ChartVector has missing axis");
+
+    const tChart& chart = *OwnerChart();
+    SetAnchor(chart.GetLeft(), chart.GetBottom());
+    SetSize(chart.Size().width, chart.Size().height);
+    port.SetClipRect(Box());
+
+    if (Has(VEC_ANY_CURVE)) DrawCurves(port, *axes);
+    if (Has(VEC_JOIN)) DrawJoiningLines(port, *axes);
+    if (Has(VEC_SYMBOLS) || data_.xErrors.IsOn() || data_.yErrors.IsOn()) DrawPointMarks(port, *axes);
+    if (Has(VEC_POLYGON)) DrawPolygon(port, *axes);
+    port.SetClipRect(std::nullopt);
+}
+
+void ChartVector::DrawCurves(tGraphicsPort& port, const tAxes& axes) {
+    if (Has(VEC_FFT_SMOOTH) && (data_.fftWindow < 1 || data_.fftWindow >= 100)) {
+        data_.fftWindow = tVectorData::kDefaultFftWindow;
+    }
+    tXYArray values(static_cast<int>(points_.size()));
+    for (const tDataPoint& point : points_) values.Append(point.x, point.y);
+
+    const tAxisSettings& scale = axes.x.Settings();
+    for (const tCurve& curve :
+         FitCurves(std::move(values), vectorFlags_, data_, scale.scaleMinimum, scale.scaleMaximum)) {
+        port.BeginPath();
+        port.SetPenRecord(LinePen());
+        for (std::size_t i = 0; i < curve.size(); ++i) {
+            TraceTo(port, axes.ValueToPage(curve[i].x, curve[i].y), i > 0);
+        }
+        port.EndPath();
+    }
+}
+
+void ChartVector::DrawJoiningLines(tGraphicsPort& port, const tAxes& axes) const {
+    port.BeginPath();
+    port.SetPenRecord(LinePen());
+    const tDataPoint* previous = nullptr;
+    for (const tDataPoint& point : points_) {
+        const bool joined = previous && (Has(VEC_LINK_GAPS) || point.row == previous->row + 1);
+        TraceTo(port, axes.ValueToPage(point.x, point.y), joined);
+        previous = &point;
+    }
+    port.EndPath();
+}
+
+void ChartVector::DrawPointMarks(tGraphicsPort& port, const tAxes& axes) const {
+    const tBrushRecord brush = GetBrush();
+    const float radius = SymbolRadius();
+    const auto barsOf = [&](const tErrorBarSpec& spec, const tAxis& axis, bool vertical) {
+        return tErrorBars{brush.outline, vertical, axis.Settings().pageFactor, Has(VEC_SYMBOLS) ? radius : 0,
+                          spec.Has(tErrorBarSpec::kEndBars) ? radius : 0};
+    };
+    const tErrorBars xBars = barsOf(data_.xErrors, axes.x, false);
+    const tErrorBars yBars = barsOf(data_.yErrors, axes.y, true);
+
+    const tBox& clip = port.GetClipRect();
+    const tBox withinReach = {clip.x1 - radius, clip.y1 - radius, clip.x2 + radius, clip.y2 + radius};
+    for (const tDataPoint& point : points_) {
+        const tPoint centre = axes.ValueToPage(point.x, point.y);
+        if (!PointInBox(centre, withinReach)) continue;
+        if (Has(VEC_SYMBOLS)) port.Marker(centre.x, centre.y, radius, data_.symbolType, brush);
+        xBars.Draw(port, centre, point.xError);
+        yBars.Draw(port, centre, point.yError);
+    }
+}
+
+void ChartVector::DrawPolygon(tGraphicsPort& port, const tAxes& axes) const {
+    tPointList polygon;
+    for (const tDataPoint& point : points_) polygon.points.push_back(axes.ValueToPage(point.x, point.y));
+    port.FillPointList(polygon, GetBrush());
+}
+
+}  // namespace zp
