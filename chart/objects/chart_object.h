@@ -210,6 +210,7 @@ protected:
     tPoint OwnerCorner() const;
 
     void SetBox(const tBox& box) { box_ = box; }
+    void GrowBox(const tBox& box) { box_ = UnionBox(box_, box); }
     // Takes the box, and its width and height as the size.
     void FitToBox(const tBox& box);
     // With OBJ_BORDER: draws a frame one margin outside the box, which then grows by two margins.

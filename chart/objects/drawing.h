@@ -45,6 +45,7 @@ protected:
     tDrawing(const tDrawing& source);
 
     void BroadcastBackground(tRgb background);
+    void CollectChildHits(tHitList& hits, tPoint point, bool all);
 
 private:
     bool MoveChild(const tChartObject* child, int to);

@@ -28,6 +28,8 @@ private:
     struct tEntry {
         tObjectRef object;
         float distance;
+
+        tChartObject* Object() const { return object.Get(); }
     };
 
     tChartObject* Step(int direction);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "chart/objects/framed_text.h"
 
@@ -23,11 +22,10 @@ public:
     tTypeId GetTypeId() const override { return kTypeId; }
     std::string GetTypeName() const override { return "Chart Legend"; }
 
+    static std::string Entry(const ChartVector& vector, bool shown);
+
     void Draw(tGraphicsPort& port) override;
     bool Edit() override;
-
-private:
-    std::vector<const ChartVector*> ShownVectors(const tChart& chart) const;
 };
 
 }  // namespace zp

@@ -49,9 +49,6 @@ protected:
     tPicture() : tChartObject(OBJ_MOVE | OBJ_SIZE) {}
     explicit tPicture(tInStream& in) : tChartObject(in) {}
 
-    // Brings the box and the size in line with the record.
-    void LayOut();
-
 private:
     virtual bool HasContents() const = 0;
     virtual tSize ShownSize() const = 0;

@@ -1,4 +1,4 @@
-// The two titles of a chart, which place themselves above its centre.
+// The two titles of a chart, which stand above its centre.
 #pragma once
 
 #include "chart/objects/text_item.h"
@@ -7,7 +7,8 @@ namespace zp {
 
 class tTitle : public tTextItem {
 public:
-    void Draw(tGraphicsPort& port) override;
+    // The chart calls this before it draws the title, while its box holds everything drawn so far but titles.
+    void PlaceAbove(const tChartObject& chart);
     bool CanAlignText() const override { return false; }
 
 protected:

@@ -1,0 +1,26 @@
+#include "chart/objects/chart_styles.h"
+
+#include "chart/objects/stored_fields.h"
+
+namespace zp {
+
+tChartSettings tChartSettings::Read(tInStream& in) {
+    tChartSettings settings;
+    settings.arrowLength = ReadFiniteSingle(in);
+    settings.majorTickLength = ReadFiniteSingle(in);
+    settings.minorTickLength = ReadFiniteSingle(in);
+    settings.symbolSize = ReadFiniteSingle(in);
+    settings.incrementFlags = in.ReadU16();
+    in.Read(settings.reserved);
+    return settings;
+}
+
+void tChartSettings::Write(tOutStream& out) const {
+    for (const float length : {arrowLength, majorTickLength, minorTickLength, symbolSize}) {
+        WriteFiniteSingle(out, length);
+    }
+    out.WriteU16(incrementFlags);
+    out.Write(reserved);
+}
+
+}  // namespace zp
