@@ -88,7 +88,8 @@ void tCallout::DrawLeader(tGraphicsPort& port) const {
     port.MoveTo(start.x, start.y);
     port.LineTo(bend.x, bend.y);
     port.LineTo(target_.x, target_.y);
-    if (calloutFlags_ & kArrowFlag) DrawArrowHead(port, bend, target_, kArrowLengthToBoxHeight * Box().Height());
+    if (calloutFlags_ & kArrowFlag)
+        DrawArrowHead(port, bend, target_, kArrowLengthToBoxHeight * Box().Height());
     port.EndPath();
 }
 

@@ -68,7 +68,7 @@ public:
     bool UsesCells(const tWorksheet& sheet, int firstColumn, int firstRow, int lastColumn, int lastRow) const;
     // The point number becomes that of the point that was found.
     std::optional<tPoint> VectorPointPosition(std::string_view name, int& pointNumber) const;
-    // All vectors as a legend's list, marked as shown or not. It is as long as the names need.
+    // All vectors as a legend's list, marked as shown or not; it is as long as the names need.
     std::string GetLegendText(bool marked) const;
 
     // Binds the vectors and scales the axes, then draws.

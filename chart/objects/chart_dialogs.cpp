@@ -44,7 +44,11 @@ std::string ListItem(std::string_view text) {
 bool EditPenRecord(tChartObject* object, tChartPenStyle style) {
     tPenRecord pen = object ? object->GetPen(style) : DefaultPen();
     if (!ChartDialogs().EditPen(pen)) return false;
-    object ? object->SetPen(style, pen, true) : SetDefaultPen(pen);
+    if (object) {
+        object->SetPen(style, pen, true);
+    } else {
+        SetDefaultPen(pen);
+    }
     return true;
 }
 
@@ -52,14 +56,23 @@ bool EditFontRecord(tChartObject* object, tChartFontStyle style) {
     const tFontRecord before = object ? object->GetFont(style) : DefaultFont();
     tFontRecord font = before;
     if (!ChartDialogs().EditFont(font)) return false;
-    if (font != before) object ? object->SetFont(style, font, true) : SetDefaultFont(font);
+    if (font == before) return true;
+    if (object) {
+        object->SetFont(style, font, true);
+    } else {
+        SetDefaultFont(font);
+    }
     return true;
 }
 
 bool EditBrushRecord(tChartObject* object) {
     tBrushRecord brush = object ? object->GetBrush() : DefaultBrush();
     if (!ChartDialogs().EditBrush(brush)) return false;
-    object ? object->SetBrush(brush) : SetDefaultBrush(brush);
+    if (object) {
+        object->SetBrush(brush);
+    } else {
+        SetDefaultBrush(brush);
+    }
     return true;
 }
 

@@ -81,8 +81,9 @@ tChartObject::tChartObject(const tChartObject& source)
 
 void tChartObject::Store(tOutStream& out) const {
     out.WriteU16(flags_ & ~OBJ_SELECTED);
-    for (const tPoint pair : {tPoint{box_.x1, box_.y1}, tPoint{box_.x2, box_.y2}, anchor_, offset_, maxOffset_,
-                              tPoint{size_.width, size_.height}, tPoint{minSize_.width, minSize_.height}}) {
+    for (const tPoint pair :
+         {tPoint{box_.x1, box_.y1}, tPoint{box_.x2, box_.y2}, anchor_, offset_, maxOffset_,
+          tPoint{size_.width, size_.height}, tPoint{minSize_.width, minSize_.height}}) {
         WritePoint(out, pair);
     }
     out.Write(reserved_);

@@ -4,6 +4,11 @@
 
 namespace zp {
 
+tFontRecord ScaledFont(tFontRecord font, float factor) {
+    font.size = ClampToSingle(double{font.size} * factor);
+    return font;
+}
+
 tChartSettings tChartSettings::Read(tInStream& in) {
     tChartSettings settings;
     settings.arrowLength = ReadFiniteSingle(in);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "chart/graphics/attributes.h"
 #include "engine/base/in_stream.h"
 #include "engine/base/out_stream.h"
 
@@ -56,6 +57,8 @@ constexpr std::size_t StyleIndex(tChartFontStyle style) {
 constexpr std::size_t StyleIndex(tChartPenStyle style) {
     return static_cast<std::size_t>(style) - 1;
 }
+
+tFontRecord ScaledFont(tFontRecord font, float factor);
 
 // What a new vector takes from its position in the chart.
 inline constexpr int INC_COLOUR = 1;

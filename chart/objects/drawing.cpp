@@ -56,7 +56,8 @@ tChartObject* tDrawing::Insert(std::unique_ptr<tChartObject> child) {
 
     child->SetOwner(this);
     SetModified();
-    const auto place = std::ranges::find_if(children_, [&](const auto& other) { return other->GetTypeId() >= id; });
+    const auto place =
+        std::ranges::find_if(children_, [&](const auto& other) { return other->GetTypeId() >= id; });
     return children_.insert(place, std::move(child))->get();
 }
 

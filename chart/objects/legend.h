@@ -7,8 +7,6 @@
 
 namespace zp {
 
-class ChartVector;
-
 // Its text lists the vectors, as in "X Shown|  Hidden|". An empty text stands for all of them.
 class tLegend final : public tFramedText {
 public:
@@ -22,7 +20,7 @@ public:
     tTypeId GetTypeId() const override { return kTypeId; }
     std::string GetTypeName() const override { return "Chart Legend"; }
 
-    static std::string Entry(const ChartVector& vector, bool shown);
+    static std::string ListEntry(std::string_view vectorName, bool shown);
 
     void Draw(tGraphicsPort& port) override;
     bool Edit() override;

@@ -1,5 +1,6 @@
 // The one place that knows every type of chart object.
 #include "chart/objects/axis.h"
+#include "chart/objects/axis_texts.h"
 #include "chart/objects/callout.h"
 #include "chart/objects/chart.h"
 #include "chart/objects/chart_page.h"
@@ -23,7 +24,8 @@ std::unique_ptr<tChartObject> LoadOneOf(tTypeId id, tInStream& in) {
 
 std::unique_ptr<tChartObject> tChartObject::Load(tTypeId id, tInStream& in) {
     return LoadOneOf<tChartPage, tChart, tPlotArea, tAxis, tAxisCaption, tAxisLabels, ChartVector, tLegend,
-                     tCallout, tMinorTitle, tMajorTitle, tBitmapPicture, tMetaFilePicture, tNormalText>(id, in);
+                     tCallout, tMinorTitle, tMajorTitle, tBitmapPicture, tMetaFilePicture, tNormalText>(id,
+                                                                                                        in);
 }
 
 }  // namespace zp

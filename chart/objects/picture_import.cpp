@@ -87,7 +87,8 @@ std::optional<tBitmapRecord> ReadBitmap(tInStream& in, const tPath& path) {
 }
 
 template <class Record>
-std::optional<Record> ReadPictureFile(const tPath& path, std::optional<Record> (*read)(tInStream&, const tPath&)) {
+std::optional<Record> ReadPictureFile(const tPath& path,
+                                      std::optional<Record> (*read)(tInStream&, const tPath&)) {
     if (!FileExists(path)) {
         ErrorBox("File \"" + path.string() + "\" not found.");
         return std::nullopt;

@@ -36,7 +36,8 @@ void WriteHandleWord(tOutStream& out, const tBytes& contents) {
 }  // namespace
 
 tBitmapFileHeader tBitmapFileHeader::Read(tInStream& in) {
-    return {.type = in.ReadU16(), .fileSize = in.ReadU32(), .reserved = in.ReadU32(), .bitsOffset = in.ReadU32()};
+    return {
+        .type = in.ReadU16(), .fileSize = in.ReadU32(), .reserved = in.ReadU32(), .bitsOffset = in.ReadU32()};
 }
 
 void tBitmapFileHeader::Write(tOutStream& out) const {

@@ -1,0 +1,140 @@
+#include "chart/objects/legend.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "chart/graphics/graphics_port.h"
+#include "chart/objects/chart.h"
+#include "chart/objects/chart_dialogs.h"
+#include "chart/objects/chart_vector.h"
+#include "engine/base/text.h"
+
+namespace zp {
+namespace {
+
+// In radii of the vector's symbol.
+constexpr float kSampleIndent = 0.75f;
+constexpr float kSampleHalfLength = 4;
+constexpr float kLeastRowDistance = 2.4f;
+// In text heights.
+constexpr double kNameIndent = 1;
+constexpr double kRowDistance = 1.5;
+
+struct tEntry {
+    ChartVector* vector;
+    bool shown;
+};
+
+// The entries of a list that name a vector of the chart. An empty item ends the list.
+std::vector<tEntry> ParseList(std::string_view list, const tChart& chart) {
+    const auto vectors = chart.Vectors();
+    std::vector<tEntry> entries;
+    while (!list.empty() && list.front() != dlg::kItemSeparator) {
+        const std::string_view item = list.substr(0, list.find(dlg::kItemSeparator));
+        list.remove_prefix(std::min(item.size() + 1, list.size()));
+
+        const std::string name = ListItem(item.substr(std::min(dlg::kLegendIncluded.size(), item.size())));
+        const auto found = std::ranges::find(
+            vectors, name, [](const ChartVector* vector) { return ListItem(vector->GetName()); });
+        if (found != vectors.end()) entries.push_back({*found, item.front() != ' '});
+    }
+    return entries;
+}
+
+std::vector<const ChartVector*> ShownVectors(std::string_view list, const tChart& chart) {
+    std::vector<const ChartVector*> shown;
+    if (list.empty()) {
+        for (const ChartVector* vector : chart.Vectors()) shown.push_back(vector);
+    }
+    for (const tEntry& entry : ParseList(list, chart)) {
+        if (entry.shown) shown.push_back(entry.vector);
+    }
+    return shown;
+}
+
+// The line makes way for the symbol.
+void DrawSample(tGraphicsPort& port, const ChartVector& vector, tPoint centre) {
+    const float radius = vector.SymbolRadius();
+    const bool hasSymbol = vector.Has(VEC_SYMBOLS);
+    if (hasSymbol) port.Marker(centre.x, centre.y, radius, vector.Data().symbolType, vector.GetBrush());
+    if (!vector.Has(VEC_JOIN | VEC_ANY_CURVE)) return;
+
+    port.SetPenRecord(vector.GetPen(tChartPenStyle::Vector));
+    port.BeginPath();
+    port.MoveTo(centre.x - kSampleHalfLength * radius, centre.y);
+    if (hasSymbol) {
+        port.LineTo(centre.x - radius, centre.y);
+        port.MoveTo(centre.x + radius, centre.y);
+    }
+    port.LineTo(centre.x + kSampleHalfLength * radius, centre.y);
+    port.EndPath();
+}
+
+// Gives the box of the row, and moves its start on to that of the next.
+tBox DrawRow(tGraphicsPort& port, const ChartVector& vector, tPoint& start) {
+    const float radius = vector.SymbolRadius();
+    const tPoint centre{start.x + (kSampleIndent + kSampleHalfLength) * radius, start.y};
+    const tBox sample{start.x, start.y - radius, centre.x + kSampleHalfLength * radius, start.y + radius};
+    DrawSample(port, vector, centre);
+
+    port.MoveTo(sample.x2, start.y);
+    port.MoveRelText(kNameIndent, 0);
+    const tBox name = port.DrawText(std::string_view(vector.GetName()).substr(0, kMaxTextLength));
+
+    port.MoveRelText(0, -kRowDistance);
+    start.y = std::min(port.GetCurrentPoint().y, start.y - kLeastRowDistance * radius);
+    return UnionBox(sample, name);
+}
+
+}  // namespace
+
+tLegend::tLegend(tInStream& in) : tFramedText(in, tChartPenStyle::LegendBox) {
+    LoadPen(in);
+}
+
+void tLegend::Store(tOutStream& out) const {
+    tFramedText::Store(out);
+    StorePen(out);
+}
+
+std::string tLegend::ListEntry(std::string_view vectorName, bool shown) {
+    return std::string(shown ? dlg::kLegendIncluded : dlg::kLegendExcluded) + ListItem(vectorName);
+}
+
+void tLegend::Draw(tGraphicsPort& port) {
+    const tChart* chart = OwnerChart();
+    if (!chart) return;
+    const auto vectors = ShownVectors(GetText(), *chart);
+    if (vectors.empty()) return;
+
+    port.SelectFontRecord(GetFont(tChartFontStyle::Legend));
+    port.SetTextAlign(TXA_LEFT | TXA_MIDDLE);
+    port.SetOpaque(IsOpaque());
+
+    tPoint start = ReferencePoint();
+    SetBox({start.x, start.y, start.x, start.y});
+    for (const ChartVector* vector : vectors) GrowBox(DrawRow(port, *vector, start));
+    DrawBorder(port, BorderPen());
+}
+
+bool tLegend::Edit() {
+    const tChart* chart = OwnerChart();
+    if (!chart) return false;
+
+    // Vectors that were added or renamed since the list was made are offered too, as not shown.
+    std::string list;
+    auto unlisted = chart->Vectors();
+    for (const tEntry& entry : ParseList(GetText(), *chart)) {
+        list += ListEntry(entry.vector->GetName(), entry.shown);
+        std::erase(unlisted, entry.vector);
+    }
+    for (const ChartVector* vector : unlisted) list += ListEntry(vector->GetName(), GetText().empty());
+
+    if (!ChartDialogs().EditLegend(list)) return false;
+    SetText(list);
+    SetModified();
+    return true;
+}
+
+}  // namespace zp
