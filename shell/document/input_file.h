@@ -1,9 +1,9 @@
 // What the readers read: a file, or bytes that stand in for one.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
-#include <utility>
 
 #include "engine/base/files.h"
 #include "engine/base/host.h"
@@ -11,24 +11,29 @@
 
 namespace zp {
 
-struct tInputFile {
+class tInputFile {
+public:
     // Not explicit, so that a reader can simply be given a path.
     tInputFile(const tPath& path) : name(path), stream(path) {}
 
     // The bytes must outlive this object. The name is the one that messages show.
-    tInputFile(tPath shownName, std::span<const std::uint8_t> bytes)
-        : name(std::move(shownName)), stream(bytes) {}
-    tInputFile(tPath shownName, std::string_view bytes)
-        : tInputFile(std::move(shownName),
-                     {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}) {}
+    tInputFile(const tPath& shownName, std::span<const std::uint8_t> bytes)
+        : name(shownName), stream(bytes) {}
+    tInputFile(const tPath& shownName, std::string_view bytes);
 
     // Shows "Reading file" and the gauge for as long as the result lives.
-    [[nodiscard]] tProgressScope ShowProgress() const {
-        return {"Reading file " + name.native() + " ...", stream.Size()};
-    }
+    [[nodiscard]] tProgressScope ShowProgress() const;
+    // Cheap enough to call for every record: the gauge hears only of steps that it could show.
+    void ReportPosition(std::int64_t position);
+
+    // True when the stream is sound; otherwise shows why the file could not be opened or read.
+    bool CheckRead() const;
 
     tPath name;
     tInStream stream;
+
+private:
+    std::int64_t nextReport_ = 0;
 };
 
 }  // namespace zp

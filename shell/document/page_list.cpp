@@ -93,7 +93,10 @@ std::string_view tPageList::CheckName(int index, std::string_view typed) const {
 }
 
 bool tPageList::Rename(int index, std::string_view typed) {
-    return Has(index) && CheckName(index, typed).empty() && RenameAt(index, TrimmedName(typed));
+    const std::string name = TrimmedName(typed);
+    if (!Has(index) || !CheckName(index, name).empty() || SameTextNoCase(name, NameAt(index))) return false;
+    RenameAt(index, name);
+    return true;
 }
 
 bool tPageList::IsModified() const {

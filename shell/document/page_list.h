@@ -1,15 +1,14 @@
 // A workbook's pages of one kind. The tab strip and the page commands treat both kinds alike through it.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "engine/sheet/named_page.h"
 
 namespace zp {
 
 enum tPageKind { PAGE_NONE = 0, PAGE_SHEET = 1, PAGE_CHART = 2 };
-
-inline constexpr std::size_t kMaxPageNameLength = 63;
 
 // There is always at least one page. An index that names none gives false and changes nothing.
 class tPageList {
@@ -55,11 +54,11 @@ protected:
     void Settle(int activeIndex);
 
 private:
-    virtual std::string NameAt(int index) const = 0;
+    virtual const std::string& NameAt(int index) const = 0;
     virtual bool IsEmptyAt(int index) const = 0;
     virtual bool IsModifiedAt(int index) const = 0;
     virtual void ClearModifiedAt(int index) = 0;
-    virtual bool RenameAt(int index, const std::string& name) = 0;
+    virtual void RenameAt(int index, const std::string& name) = 0;
     virtual void CreateAt(int index, const std::string& name) = 0;
     virtual void RemoveAt(int index) = 0;
     virtual void ClearAt(int index) = 0;

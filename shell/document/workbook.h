@@ -1,0 +1,81 @@
+// The document: worksheets and chart pages under one file name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/files.h"
+#include "engine/sheet/sheet_owner.h"
+#include "shell/document/pages.h"
+
+namespace zp {
+
+class tWorkbook final : public tSheetOwner {
+public:
+    static constexpr tTypeId kTypeId = tTypeId::Workbook;
+
+    // With one empty page of each kind.
+    explicit tWorkbook(const tPath& fileName = {});
+    // The file name is not stored; the reader sets it.
+    explicit tWorkbook(tInStream& in);
+    // Lists the workbook's file, if there is one, among the recent files.
+    ~tWorkbook() override;
+
+    void Store(tOutStream& out) const;
+
+    // A full path.
+    const tPath& FileName() const { return fileName_; }
+    void SetFileName(const tPath& name) { fileName_ = FullPath(name); }
+
+    // Pages
+
+    tPages<tWorksheet>& Sheets() { return sheets_; }
+    const tPages<tWorksheet>& Sheets() const { return sheets_; }
+    tPages<tChartPage>& ChartPages() { return chartPages_; }
+    const tPages<tChartPage>& ChartPages() const { return chartPages_; }
+    // For PAGE_SHEET or PAGE_CHART.
+    tPageList& Pages(tPageKind kind);
+
+    tWorksheet& ActiveSheet() const { return sheets_.Active(); }
+    tChartPage& ActiveChartPage() const { return chartPages_.Active(); }
+    tWorksheet* FindSheet(std::string_view name) const override { return sheets_.At(sheets_.Find(name)); }
+    tChartPage* FindChartPage(std::string_view name) const { return chartPages_.At(chartPages_.Find(name)); }
+    std::string GetSheetName(int index) const override { return sheets_.Name(index); }
+
+    // The columns of the active worksheet that a new vector plots.
+    tColumnPair FindDataColumns(int xStart, int yStart = -1) const {
+        return ActiveSheet().FindColumnPair(xStart, yStart);
+    }
+
+    // The formulas and the chart vectors follow a worksheet's new name.
+    void RenameSheetRefs(std::string_view oldName, std::string_view newName) override;
+    void RunExternal(tWorksheet& sheet, const tCellAddress& range, std::string_view programText) override;
+
+    // Each copies the program's defaults into all worksheets, all chart pages, or all charts.
+    void ApplySheetDefaults();
+    void ApplyPageDefaults();
+    void ApplyChartDefaults();
+
+    // Saving. Each is false when the user cancels, and after a failure, which has been shown.
+
+    bool IsModified() const;
+    void SetModified(bool modified);
+
+    // Offers to save any changes; true when the workbook may be closed.
+    bool QuerySave();
+    // Asks for a name while the workbook has that of a new one, and writes nothing when nothing has changed.
+    bool Save();
+    bool SaveAs();
+    // Under the present name, changed or not.
+    bool SaveNow() { return WriteFile(fileName_); }
+    // The workbook takes the target's name.
+    bool WriteFile(const tPath& target);
+
+private:
+    tPath fileName_;
+    tPages<tWorksheet> sheets_{*this};
+    tPages<tChartPage> chartPages_{*this};
+    bool modified_ = false;
+};
+
+}  // namespace zp

@@ -1,0 +1,210 @@
+#include "shell/formats/export.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "engine/base/text.h"
+#include "shell/document/safe_save.h"
+#include "shell/formats/file_type.h"
+#include "shell/formats/state_words.h"
+#include "shell/formats/text_writer.h"
+
+namespace zp {
+namespace {
+
+// DIF
+
+// As " 1.50000000000000E+0001".
+std::string DifNumber(double value) {
+    constexpr int kDecimals = 14;
+    constexpr std::size_t kExponentDigits = 4;
+
+    std::array<char, 32> digits{};
+    const auto written = std::to_chars(digits.begin(), digits.end(), std::abs(value),
+                                       std::chars_format::scientific, kDecimals);
+    std::string text = UpperCaseStr({digits.data(), written.ptr});
+    const std::size_t exponent = text.find('E') + 2;
+    text.insert(exponent, kExponentDigits - (text.size() - exponent), '0');
+    return (value < 0 ? '-' : ' ') + text;
+}
+
+void WriteDifItem(tOutStream& out, std::string_view typeAndValue, std::string_view text) {
+    WriteLine(out, typeAndValue);
+    WriteLine(out, text);
+}
+
+void WriteDifHeaderItem(tOutStream& out, std::string_view topic, int value, const std::string& text = {}) {
+    WriteLine(out, topic);
+    WriteDifItem(out, "0," + IntToText(value), '"' + text + '"');
+}
+
+void WriteDifCell(tOutStream& out, const tCellEmpty* cell) {
+    if (!cell || cell->Kind() != tCellKind::Constant) {
+        std::string text = cell ? WithoutSeparators(cell->SourceText()) : "";
+        if (!text.starts_with('"')) text.insert(0, 1, '"');
+        WriteDifItem(out, "1,0", text + '"');
+    } else if (cell->GetState() & CS_NO_VALUE) {
+        WriteDifItem(out, "0,0", kDifStateWords.WordFor(cell->GetState()));
+    } else {
+        WriteDifItem(out, "0," + DifNumber(cell->AsConstant()->Value()), "V");
+    }
+}
+
+void WriteDIF(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet) {
+    WriteDifHeaderItem(out, "TABLE", 1, "Zephyrplot");
+    WriteDifHeaderItem(out, "VECTORS", std::max(block.ColumnCount(), 0));
+    WriteDifHeaderItem(out, "TUPLES", std::max(block.RowCount(), 0));
+    WriteDifHeaderItem(out, "DATA", 0);
+    for (int row = block.firstRow; row <= block.lastRow && out.Ok(); ++row) {
+        WriteDifItem(out, "-1,0", "BOT");
+        for (int column = block.firstColumn; column <= block.lastColumn; ++column)
+            WriteDifCell(out, sheet.GetCell(column, row));
+    }
+    WriteDifItem(out, "-1,0", "EOD");
+}
+
+// CSV and text
+
+bool ShowsNumber(const tCellEmpty& cell, const tWorksheet& sheet) {
+    return cell.AsConstant() && !cell.SpillsOver(sheet.HasOption(SO_SHOWFORMULAS));
+}
+
+std::string UnpaddedText(const tCellEmpty& cell, const tWorksheet& sheet) {
+    return cell.DisplayText(0, sheet.HasOption(SO_SHOWFORMULAS));
+}
+
+// As its column shows the cell, but whole where the column would cut it or show the overflow mark.
+std::string PaddedText(const tCellEmpty& cell, int column, const tWorksheet& sheet) {
+    const int width = sheet.ColumnWidth(column);
+    std::string shown = cell.DisplayText(width, sheet.HasOption(SO_SHOWFORMULAS));
+    if (ShowsNumber(cell, sheet))
+        return shown.find('#') == std::string::npos ? shown
+                                                    : std::string(TrimLeft(UnpaddedText(cell, sheet)));
+    std::string whole = UnpaddedText(cell, sheet);
+    return std::ssize(whole) > width ? whole : shown;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string field = "\"";
+    for (const char c : text) field.append(c == '"' ? 2 : 1, c);
+    return field + '"';
+}
+
+std::string CsvField(const tCellEmpty& cell, int column, const tWorksheet& sheet) {
+    if (cell.GetState() & CS_NO_VALUE) return std::string(kCsvStateWords.WordFor(cell.GetState()));
+    std::string text = PaddedText(cell, column, sheet);
+    if (IsBlankStr(text)) return {};
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    return Quoted(cell.Kind() == tCellKind::Repeating ? text : UnpaddedText(cell, sheet));
+}
+
+void WriteCSV(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet) {
+    WriteFields(out, block, sheet, ',',
+                [&](const tCellEmpty& cell, int column) { return CsvField(cell, column, sheet); });
+}
+
+void WriteTabbedText(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet) {
+    WriteFields(out, block, sheet, '\t',
+                [](const tCellEmpty& cell, int) { return WithoutSeparators(cell.DisplayText(0, false)); });
+}
+
+// A line of padded columns. A field that is too long pushes the next ones aside, as far as it has to.
+class tColumnLine {
+public:
+    void AddColumn(std::string_view field, int width, bool isNumber) {
+        if (const std::size_t indent = field.find_first_not_of(' '); indent != std::string_view::npos)
+            Place(TrimRight(field.substr(indent)), edge_ + indent, isNumber);
+        edge_ += width;
+    }
+
+    // The continuation of a text, which no blank may interrupt.
+    void AddSpill(std::string_view text, int width) {
+        endsInNumber_ &= IsBlankStr(text);
+        AddColumn(text, width, false);
+    }
+
+    bool RunsOver() const { return text_.size() > edge_; }
+    std::string Padded() const { return RunsOver() ? text_ : text_ + std::string(edge_ - text_.size(), ' '); }
+
+private:
+    static bool IsNumeric(char c) { return IsDigit(c) || c == '.' || c == '-' || c == '+'; }
+
+    void Place(std::string_view text, std::size_t position, bool isNumber) {
+        const bool joinsNumbers =
+            position == text_.size() && endsInNumber_ && (isNumber || IsNumeric(text.front()));
+        text_.resize(position < text_.size() || joinsNumbers ? text_.size() + 1 : position, ' ');
+        text_ += text;
+        endsInNumber_ = isNumber || IsDigit(text.back());
+    }
+
+    std::string text_;      // without the blanks at its end
+    std::size_t edge_ = 0;  // where the next column begins
+    bool endsInNumber_ = false;
+};
+
+std::string ColumnLine(const tCellAddress& block, int row, const tWorksheet& sheet) {
+    tColumnLine line;
+    // What may still run into empty places: a text from the left of the block, or a repeated character.
+    bool spilling = true;
+    for (int column = block.firstColumn; column < kColumnCount; ++column) {
+        const tCellEmpty* cell = sheet.GetCell(column, row);
+        const std::string spilled =
+            !cell && spilling ? WithoutSeparators(sheet.CellText(column, row, true)) : "";
+        if (column > block.lastColumn && (cell || (IsBlankStr(spilled) && !line.RunsOver()))) break;
+
+        const int width = sheet.ColumnWidth(column);
+        if (cell) {
+            line.AddColumn(WithoutSeparators(PaddedText(*cell, column, sheet)), width,
+                           ShowsNumber(*cell, sheet));
+            spilling = cell->Kind() == tCellKind::Repeating;
+        } else {
+            line.AddSpill(spilled, width);
+            spilling = !IsBlankStr(spilled);
+        }
+    }
+    return line.Padded();
+}
+
+void WriteColumnText(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet) {
+    for (int row = block.firstRow; row <= block.lastRow && out.Ok(); ++row)
+        WriteLine(out, ColumnLine(block, row, sheet));
+}
+
+using tBlockWriter = void (*)(tOutStream&, const tCellAddress&, const tWorksheet&);
+
+bool ToFile(tBlockWriter write, const tPath& name, const tCellAddress& block, const tWorksheet& sheet) {
+    return SaveFile(name, tBackup::ByOption, [&](tOutStream& out) { write(out, block, sheet); });
+}
+
+std::string ToMemory(tBlockWriter write, const tCellAddress& block, const tWorksheet& sheet) {
+    tOutStream out;
+    write(out, block, sheet);
+    const tBytes bytes = out.Bytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace
+
+bool ExportDIF(const tPath& name, const tCellAddress& block, const tWorksheet& sheet) {
+    return ToFile(WriteDIF, name, block, sheet);
+}
+
+bool ExportCSV(const tPath& name, const tCellAddress& block, const tWorksheet& sheet) {
+    return ToFile(WriteCSV, name, block, sheet);
+}
+
+bool ExportText(const tPath& name, const tCellAddress& block, const tWorksheet& sheet) {
+    return ToFile(NameContains(name, ".DAT") ? WriteTabbedText : WriteColumnText, name, block, sheet);
+}
+
+std::string BlockAsDIF(const tCellAddress& block, const tWorksheet& sheet) {
+    return ToMemory(WriteDIF, block, sheet);
+}
+
+std::string BlockAsText(const tCellAddress& block, const tWorksheet& sheet) {
+    return ToMemory(WriteColumnText, block, sheet);
+}
+
+}  // namespace zp
