@@ -1,6 +1,7 @@
 // What the evaluator shares with the functions, statistics and procedures that it calls.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/base/cell_format.h"
@@ -14,6 +15,7 @@ namespace zp {
 // One argument: a number, a reference or a text, as the operation's entry in the tables says.
 struct tEvalArg {
     double number = 0;            // finite
+    int integer = 0;              // the number through RealToInt
     tWorksheet* sheet = nullptr;  // null when the qualifier names no worksheet
     tCellAddress address;         // normalised; it reaches beyond the sheet if its formula was moved too far
     std::string_view text;
@@ -31,6 +33,7 @@ struct tEvalContext {
     int row = 0;
     int formulaRow = row;
     tCellState flags = 0;  // CS_ERROR, CS_NOT_AVAILABLE, or 0 while all is well
+    bool skipped = false;  // a procedure has declined to run, and its cell stays as it is
 
     bool Failed() const { return flags != 0; }
 

@@ -117,7 +117,7 @@ private:
 class tCellConstant : public tCellEmpty {
 public:
     tCellConstant(tCellFormat format, double value, tCellState state = 0);
-    explicit tCellConstant(tInStream& in) : tCellConstant(tCellKind::Constant, in) {}
+    explicit tCellConstant(tInStream& in);
 
     void Store(tOutStream& out) const override;
     std::string KindName() const override;
@@ -132,6 +132,7 @@ public:
 
 protected:
     tCellConstant(tCellKind kind, tCellFormat format) : tCellEmpty(kind, format) {}
+    // Takes the stored value as it is; the caller passes it through SetValue.
     tCellConstant(tCellKind kind, tInStream& in);
 
 private:

@@ -164,10 +164,10 @@ public:
 
 private:
     tCellEmpty* FindCell(int column, int row) { return const_cast<tCellEmpty*>(GetCell(column, row)); }
+    bool ColumnHasCells(int column) const { return columns_[column] && columns_[column]->HasCells(); }
     tSheetColumn& MakeColumn(int column);
-    void LinkColumn(int column, std::unique_ptr<tSheetColumn> record);
     void AdoptCell(int column, int row, tCellEmpty& cell);
-    void MoveFormulasTo(int column);
+    void PlaceFormulas(int firstColumn, int lastColumn);
     void ShrinkExtent(int column, int row);
     void LoadColumns(tInStream& in);
     std::string SpilledText(int column, int row) const;

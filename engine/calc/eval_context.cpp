@@ -1,0 +1,37 @@
+#include "engine/calc/eval_context.h"
+
+#include <string>
+
+#include "engine/base/host.h"
+#include "engine/base/text.h"
+
+namespace zp {
+
+void ReportEvalError(tEvalContext& context, tEvalError code, std::string_view detail) {
+    if (code == tEvalError::NotAvailable) context.flags |= CS_NOT_AVAILABLE;
+    if (code <= tEvalError::None) return;
+
+    context.flags = CS_ERROR;
+    std::string line = context.sheet.GetName() + '.' + FormatCellAddress(context.column, context.row) + ": ";
+    line += EvalErrorText(code);
+    if (!detail.empty()) line.append(" (").append(detail).append(")");
+    line += '.';
+    LogMessage(line.substr(0, kMaxTextLength));
+}
+
+void ReportMathError(tEvalContext& context, tMathError code) {
+    constexpr int kShownOffset = 100;
+    ReportEvalError(context, tEvalError::MathLibrary, IntToText(code + kShownOffset));
+}
+
+bool CheckRangeArg(tEvalContext& context, tEvalArg& reference, bool rowsNeeded) {
+    bool usable = !context.Failed() && reference.sheet && !reference.address.IsNone();
+    if (usable && rowsNeeded) {
+        reference.sheet->ClipToUsed(reference.address);
+        usable = reference.address.RowCount() > 0;
+    }
+    if (!usable) ReportEvalError(context, tEvalError::NotAvailable);
+    return usable;
+}
+
+}  // namespace zp

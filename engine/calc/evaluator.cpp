@@ -1,0 +1,240 @@
+#include "engine/calc/evaluator.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/base/text.h"
+#include "engine/calc/eval_context.h"
+#include "engine/formula/operations.h"
+
+namespace zp {
+namespace {
+
+constexpr int kStackSize = 64;
+
+// Procedures recalculate ranges, which may hold further procedures; this bounds the recursion.
+constexpr std::size_t kMaxRunningProcedures = 64;
+
+struct tFormulaPlace {
+    const tWorksheet* sheet;
+    tCellPosition cell;
+
+    bool operator==(const tFormulaPlace&) const = default;
+};
+
+std::vector<tFormulaPlace> RunningProcedures;
+
+// One run of a formula's expression for one cell. The code is sound, so the stack cannot run dry and every
+// operation finds the kinds of entry it takes.
+class tEvaluation {
+public:
+    tEvaluation(tWorksheet& sheet, const tCompiledFormula& formula, int row)
+        : context_{sheet, formula.column, row, formula.row}, formula_(formula) {
+        stack_[0].number = 0;
+    }
+
+    void Run();
+
+    tEvalContext& Context() { return context_; }
+    // After a failure it is whatever lay at the bottom of the stack.
+    double Value() const { return formula_.Has(FF_PROCEDURE) ? 0 : stack_[0].number; }
+    // The mode of the repeat clause, if there is one.
+    std::optional<tInstruction> FindRepeat() const;
+
+private:
+    // A reference or a text is the instruction that pushed it, and is decoded by the operation that takes it.
+    struct tEntry {
+        double number;
+        tInstruction source;
+    };
+
+    bool Step();
+    void Push(double number);
+    void Replace(double result);
+    void Fetch();
+    void Call(const tOperation& operation);
+    double RunProcedure(const tOperation& procedure, const tEvalArgs& arguments);
+    tEvalArg Decode(const tEntry& entry, tArgKind kind) const;
+    tWorksheet* SheetOf(tInstruction reference) const;
+
+    tEntry& Top() { return stack_[depth_ - 1]; }
+    tCellPosition Cell() const { return {context_.column, context_.row}; }
+
+    tEvalContext context_;
+    const tCompiledFormula& formula_;
+    tInstruction at_ = formula_.code.begin();
+    int depth_ = 0;
+    std::array<tEntry, kStackSize> stack_;  // not cleared
+};
+
+void tEvaluation::Run() {
+    SetMathError(MATH_OK);
+    const tInstruction end = formula_.code.end();
+    while (at_ != end && Step() && !context_.Failed()) ++at_;
+    if (!context_.Failed() && depth_ != 1) {
+        ReportEvalError(context_, tEvalError::ArgumentStack, "argtop=" + IntToText(depth_));
+    }
+}
+
+// False at the end of the expression.
+bool tEvaluation::Step() {
+    switch (at_.Opcode()) {
+    case OP_COMMENT:
+    case OP_REPEAT: return false;
+    case OP_NUMBER: Push(at_.Number()); break;
+    case OP_FETCH: Fetch(); break;
+    case OP_SHEET: break;
+    case OP_NAN: ReportEvalError(context_, tEvalError::NotAvailable); break;
+    case OP_UNARY: Replace(UnaryOperationAt(at_).apply(context_, Top().number)); break;
+    case OP_BINARY:
+        --depth_;
+        Replace(BinaryOperatorAt(at_).apply(context_, Top().number, stack_[depth_].number));
+        break;
+    case OP_AGGREGATE:
+    case OP_FUNCTION:
+    case OP_PROCEDURE: Call(OperationAt(at_)); break;
+    default: Push(0); break;  // a reference or a text
+    }
+    return !context_.skipped;
+}
+
+void tEvaluation::Push(double number) {
+    if (depth_ == kStackSize) {
+        return ReportEvalError(context_, tEvalError::ArgumentStack, "argtop=" + IntToText(depth_ + 1));
+    }
+    stack_[depth_++] = {number, at_};
+}
+
+// The one place where results reach the stack, so that nothing infinite ever does.
+void tEvaluation::Replace(double result) {
+    if (context_.Failed()) return;
+    if (std::isfinite(result)) {
+        Top().number = result;
+    } else {
+        SetMathError(MATH_ERR_RANGE);
+    }
+    if (MathError != MATH_OK) ReportMathError(context_, TakeMathError());
+}
+
+void tEvaluation::Fetch() {
+    const tCellAddress cell = Top().source.Address(Cell());
+    const tWorksheet* sheet = SheetOf(Top().source);
+    if (sheet && !cell.IsNone()) {
+        if (const auto value =
+                sheet->GetValue(cell.firstColumn, cell.firstRow, cell.Has(ADDR_ZERO_DEFAULT))) {
+            Top().number = *value;
+            return;
+        }
+    }
+    ReportEvalError(context_, tEvalError::NotAvailable);
+}
+
+// An instruction always follows a reference. A worksheet outside any workbook ignores qualifiers.
+tWorksheet* tEvaluation::SheetOf(tInstruction reference) const {
+    const tInstruction next = reference.Next();
+    const tSheetOwner* owner = context_.sheet.Owner();
+    return next.Opcode() == OP_SHEET && owner ? owner->FindSheet(next.Text()) : &context_.sheet;
+}
+
+tEvalArg tEvaluation::Decode(const tEntry& entry, tArgKind kind) const {
+    switch (kind) {
+    case tArgKind::Number: return {.number = entry.number};
+    case tArgKind::Integer: return {.integer = RealToInt(entry.number)};
+    case tArgKind::Chemical:
+    case tArgKind::Program: return {.text = entry.source.Text()};
+    default:
+        tEvalArg reference{.sheet = SheetOf(entry.source), .address = entry.source.Address(Cell())};
+        NormalizeRange(reference.address);
+        return reference;
+    }
+}
+
+void tEvaluation::Call(const tOperation& operation) {
+    const auto kinds = operation.Arguments();
+    tEvalArgs arguments;
+    depth_ -= static_cast<int>(kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) arguments[i] = Decode(stack_[depth_ + i], kinds[i]);
+    Push(kinds.empty() ? 0 : stack_[depth_].number);
+
+    // Nothing is run on a whole number that did not fit.
+    if (MathError != MATH_OK) ReportMathError(context_, TakeMathError());
+    if (context_.Failed()) return;
+    Replace(at_.Opcode() == OP_PROCEDURE ? RunProcedure(operation, arguments)
+                                         : operation.evaluate(context_, arguments));
+}
+
+double tEvaluation::RunProcedure(const tOperation& procedure, const tEvalArgs& arguments) {
+    const tFormulaPlace place{&context_.sheet, {context_.column, context_.formulaRow}};
+    if (std::ranges::find(RunningProcedures, place) != RunningProcedures.end()) {
+        context_.skipped = true;
+    } else if (RunningProcedures.size() == kMaxRunningProcedures) {
+        ReportEvalError(context_, tEvalError::ArgumentStack, "procedures nested too deeply");
+    } else {
+        RunningProcedures.push_back(place);
+        procedure.evaluate(context_, arguments);
+        RunningProcedures.pop_back();
+    }
+    return 0;
+}
+
+std::optional<tInstruction> tEvaluation::FindRepeat() const {
+    for (tInstruction at = at_; at != formula_.code.end(); ++at) {
+        if (at.Opcode() == OP_REPEAT) return at.Next();
+    }
+    return std::nullopt;
+}
+
+void NotifyResult(int column, int row) {
+    NotifyCellsChanged(column, row, column + 1, row, CHANGED_SPILL);
+}
+
+// Writes the formula's results for the rows below it, and gives CS_ERROR if any of them was an error.
+tCellState Repeat(tWorksheet& sheet, const tCompiledFormula& formula, tInstruction mode) {
+    int lastRow = kLastRow;
+    tCellState stopFlags = 0;
+    switch (mode.Opcode()) {
+    case OP_REPEAT_TO_ROW: lastRow = std::min(mode.Word(), kLastRow); break;
+    case OP_REPEAT_ROWS: lastRow = std::min(formula.row + mode.Word(), kLastRow); break;
+    case OP_REPEAT_ALL: stopFlags = CS_NOT_AVAILABLE; break;
+    default: stopFlags = CS_NO_VALUE; break;
+    }
+
+    tCellState errors = 0;
+    for (int row = formula.row + 1; row <= lastRow; ++row) {
+        tEvaluation evaluation(sheet, formula, row);
+        evaluation.Run();
+        const tEvalContext& context = evaluation.Context();
+        if (context.skipped) continue;
+        sheet.SetNumber(formula.column, row, evaluation.Value(), context.flags | CS_EVALUATED);
+        NotifyResult(formula.column, row);
+        errors |= context.flags & CS_ERROR;
+        if (context.flags & stopFlags) break;
+    }
+    return errors;
+}
+
+}  // namespace
+
+tCellState EvaluateFormula(tWorksheet& sheet, tCompiledFormula formula) {
+    tEvaluation evaluation(sheet, formula, formula.row);
+    evaluation.Run();
+    tEvalContext& context = evaluation.Context();
+    if (context.skipped) return 0;
+
+    // Whatever has taken the formula's place meanwhile keeps its own value.
+    const tCellEmpty* cell = sheet.GetCell(formula.column, formula.row);
+    if (!cell) ReportEvalError(context, tEvalError::NoFormulaCell);
+    if (!cell || !cell->AsFormula() || !cell->AsFormula()->Formula().code.IsCopyOf(formula.code)) {
+        return context.flags;
+    }
+
+    sheet.SetFormulaResult(formula.column, formula.row, evaluation.Value(), context.flags);
+    NotifyResult(formula.column, formula.row);
+    const auto repeat = evaluation.FindRepeat();
+    return context.flags | (repeat ? Repeat(sheet, formula, *repeat) : 0);
+}
+
+}  // namespace zp
