@@ -1,0 +1,125 @@
+// The curves that are laid through points: splines, smoothing and polynomials.
+#include <cmath>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/numerics/poly_fit.h"
+#include "engine/numerics/smoothing.h"
+#include "engine/numerics/spline.h"
+
+namespace zp {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+tXYArray Points(const std::vector<double>& x, const std::vector<double>& y) {
+    tXYArray points(static_cast<int>(x.size()));
+    for (std::size_t i = 0; i < x.size(); ++i) points.Append(x[i], y[i]);
+    return points;
+}
+
+std::vector<double> ValuesOf(const tSampleArray& samples) {
+    return {samples.Values().begin(), samples.Values().end()};
+}
+
+TEST(Spline, IsTheSameCurveInAnyUnit) {
+    for (const double unit : {1.0, 1e-9, 1e15}) {
+        tXYArray points = Points({4, 0, 1, 3}, {0, 0, unit, unit});
+        tSampleArray m(4);
+        ASSERT_TRUE(SplineSetup(points, m));
+        EXPECT_THAT(ValuesOf(m), Pointwise(DoubleNear(1e-14 * unit), {0.0, -0.75 * unit, -0.75 * unit, 0.0}));
+        const double expected[][2] = {{-1, -1}, {0.5, 0.546875}, {1, 1}, {2, 1.375}, {4, 0}, {6, -1.25}};
+        for (const auto& [x, y] : expected) EXPECT_NEAR(SplineValue(points, m, x) / unit, y, 1e-14) << x;
+    }
+}
+
+TEST(Spline, NeedsTwoPointsAndNoneWithTheSameX) {
+    tSampleArray m(3);
+    for (tXYArray points : {Points({1}, {1}), Points({2, 1, 2}, {1, 2, 3})})
+        EXPECT_FALSE(SplineSetup(points, m));
+    tXYArray line = Points({0, 2}, {1, 5});
+    ASSERT_TRUE(SplineSetup(line, m));
+    EXPECT_EQ(SplineValue(line, m, 0.5), 2);
+}
+
+// Cleveland's test data, with his results for a fraction of 0.25 and two robust passes.
+TEST(Lowess, MatchesThePublishedExample) {
+    tXYArray points = Points({1, 2, 3, 4, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 8, 10, 12, 14, 50},
+                             {18, 2, 15, 6, 10, 4, 16, 11, 7, 3, 14, 17, 20, 12, 9, 13, 1, 8, 5, 19});
+    std::vector<double> expected{14.811, 12.115, 8.984, 9.676, 10.000};
+    expected.insert(expected.end(), 10, 11.346);
+    expected.insert(expected.end(), {13.000, 6.734, 5.744, 5.415, 18.998});
+    tSampleArray result(20);
+    ASSERT_TRUE(LowessSmooth(points, result, 3, 0.25));
+    EXPECT_THAT(ValuesOf(result), Pointwise(DoubleNear(0.0005), expected));
+}
+
+TEST(Lowess, SortsThePointsAndKeepsALineWhateverTheFraction) {
+    for (const double fraction : {-1.0, 0.5, 1.0, 1e300, std::nan("")}) {
+        tXYArray points = Points({1e9 + 5, 1e9, 1e9 + 3, 1e9 + 1, 1e9 + 2, 1e9 + 9}, {10, 0, 6, 2, 4, 18});
+        tSampleArray result(6);
+        ASSERT_TRUE(LowessSmooth(points, result, 0, fraction));
+        EXPECT_THAT(ValuesOf(result), Pointwise(DoubleNear(1e-9), {0, 2, 4, 6, 10, 18})) << fraction;
+    }
+    tXYArray three = Points({1, 2, 3}, {1, 2, 3});
+    tSampleArray result(3);
+    EXPECT_FALSE(LowessSmooth(three, result, 2, 0.5));
+}
+
+TEST(MovingAverage, WorksEachPassFromTheOldValues) {
+    std::vector<double> values{16, 0, 0, 32};
+    MovingAverageSmooth(values, 2);
+    EXPECT_THAT(values, ElementsAre(10, 7, 11, 20));
+}
+
+TEST(PolyFit, KeepsItsDigitsOverJulianDates) {
+    tXYArray points(20);
+    for (int i = 0; i < 20; ++i) {
+        const double date = 2451545 + i / 100.0;
+        points.Append(date, 3 * (date - 2451545));
+    }
+    tFitResult fit{};
+    ASSERT_EQ(PolyFit(points, 1, fit), tFitCode::Polynomial);
+    EXPECT_NEAR(fit[1], 3, 1e-13);
+    EXPECT_NEAR(fit[kFitErrorsIndex + 1], 0, 1e-13);
+}
+
+TEST(PolyFit, RecoversThePolynomialOfTheHighestOrder) {
+    const std::vector<double> coefficients{3, -1, 4, -1, 5, -9, 2, -6, 5, -3};
+    tXYArray points(10);
+    for (int x = -3; x < 7; ++x) points.Append(x, PolyValue(coefficients, kMaxPolyOrder, x));
+    tFitResult fit{};
+    ASSERT_EQ(PolyFit(points, kMaxPolyOrder, fit), tFitCode::Polynomial);
+    for (int power = 0; power <= kMaxPolyOrder; ++power) EXPECT_NEAR(fit[power], coefficients[power], 1e-9);
+    EXPECT_EQ(fit[FitRSquaredIndex(kMaxPolyOrder)], 1);
+}
+
+TEST(PolyFit, HasAnOrderlyOutcomeForEveryDegenerateCase) {
+    const struct {
+        std::vector<double> x, y;
+        int order;
+        tFitCode code;
+        double rSquared;
+    } cases[] = {
+        {{1, 2}, {1, 2}, 1, tFitCode::TooFewPoints},
+        {{1, 2, 3, 4}, {1, 2, 3, 4}, 4, tFitCode::TooFewPoints},
+        {std::vector<double>(12), std::vector<double>(12), 10, tFitCode::OrderTooHigh},
+        {{0.1, 0.1, 0.7, 0.7}, {1, 2, 3, 4}, 2, tFitCode::Singular},
+        {{0, 0, 0, 0}, {1, 2, 3, 4}, 0, tFitCode::AllXZero},
+        {{1, 2, 4}, {0.1, 0.1, 0.1}, 1, tFitCode::Polynomial, 1},
+        {{1, 2, 3, 4}, {5, 5, 5, 5}, 0, tFitCode::Slope, 0},
+    };
+    for (const auto& [x, y, order, code, rSquared] : cases) {
+        tFitResult fit{};
+        EXPECT_EQ(PolyFit(Points(x, y), order, fit), code);
+        if (Succeeded(code)) {
+            EXPECT_EQ(fit[FitRSquaredIndex(order)], rSquared);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zp
