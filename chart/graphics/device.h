@@ -68,7 +68,7 @@ struct tDeviceBrush {
     bool operator==(const tDeviceBrush&) const = default;
 };
 
-// How a closed shape is drawn.
+// How a closed shape is drawn. Its outline is solid, whatever the style of the pen.
 struct tShapeStyle {
     std::optional<tDevicePen> outline;
     tDeviceBrush brush;
@@ -110,6 +110,10 @@ struct tPixels {
     int height = 0;
     std::vector<std::uint32_t> argb;
 };
+
+constexpr tRgb RgbOfPixel(std::uint32_t argb) {
+    return MakeRgb(argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF);
+}
 
 // Every number that a device is given is finite. Texts are Windows-1252, or the codes of the face "Symbol".
 class tDevice {

@@ -107,7 +107,7 @@ public:
     void SetHighlighting(bool on);
 
 private:
-    // A stretch of text in one face and size, placed in page units from the start of the baseline.
+    // A stretch of text in one face and size, and a text cut into such runs.
     struct tPlacedRun;
     struct tTextLayout;
 
@@ -116,37 +116,44 @@ private:
     tShapeStyle SelectBrush(const tBrushRecord& brush);
     void ApplyClip();
     void Flush();
-    void FillPolygon(std::span<const tPoint> points, const tBox& limits, const tShapeStyle& style);
+    void FillPolygon(tPolyline corners, const tDeviceRect& limits, const tShapeStyle& style);
     void FillLargePolygon(const tPointList& list, const tBrushRecord& brush);
+    void DrawPolylines(std::span<const tPolyline> lines);
 
-    bool UsesStrokeFonts() const { return (settings_.flags & PGS_STROKEFONTS) != 0; }
     void SelectFace();
+    double FontHeight(bool symbol) const;
+    double AscentRatio(bool symbol) const;
     tTextLayout LayOut(std::string_view text) const;
     tDeviceFont DeviceFont(const tPlacedRun& run) const;
-    const tStrokeFont* StrokeFont(const tPlacedRun& run) const;
-    tDevicePoint FromBaseline(tDevicePoint start, double along, double across) const;
-    void DrawRuns(const tTextLayout& layout, tDevicePoint start);
-    void DrawStrokeRuns(const tTextLayout& layout, tDevicePoint start);
+    const tStrokeFont* StrokeFont(bool symbol) const { return symbol ? strokeSymbols_ : strokeFont_; }
+    tDevicePoint FromBaseline(tDevicePoint start, tDevicePoint distance) const;
+    void ClearBehind(const tPlacedRun& run, tDevicePoint start);
+    void DrawRun(const tPlacedRun& run, tDevicePoint start);
     void DrawRules(double width, tDevicePoint start);
-    void SelectTextPen();
+    void SelectTextPen(double width);
 
+    // Points and rectangles of the device's types hold page units here, unless they are said to be mapped.
     tPageSettings settings_;
     tDevice& device_;
     tMapping mapping_;
     tBox page_;
     tBox clip_;
+    tDeviceRect reach_;  // the page and its surroundings; nothing beyond reaches the device
     bool opaque_ = true;
     bool highlighting_ = false;
 
     tPenRecord pen_;
-    tDevicePoint current_;  // in page units, as is the next
+    tDevicePoint current_;
     std::optional<tDevicePoint> pathStart_;
-    std::vector<tPolyline> pending_;
+    std::vector<tPolyline> pending_;  // mapped
 
     tFontRecord font_;
-    tTypeface typeface_;
-    const tStrokeFont* strokeFont_ = nullptr;
     int faceStyle_ = 0;  // the font's style, with what the name of its face implies
+    bool isSymbolFace_ = false;
+    tTypeface typeface_;  // the last face other than Symbol, as is the next
+    const tStrokeFont* strokeFont_ = nullptr;
+    const tStrokeFont* strokeSymbols_ = nullptr;
+    tDevicePoint direction_{1, 0};
     int textAlign_ = 0;
 };
 

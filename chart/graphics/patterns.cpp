@@ -1,0 +1,173 @@
+#include "chart/graphics/patterns.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "chart/graphics/geometry.h"
+#include "chart/graphics/shapes.h"
+#include "engine/base/maths.h"
+
+namespace zp {
+
+namespace {
+
+// Drawn and skipped lengths in turn, for the styles after LS_SOLID. The unit is the pen's width plus a pixel.
+const std::vector<int> kDashPatterns[] = {{1, 2}, {1, 3}, {4, 2}, {4, 5}, {4, 2, 1, 2}, {4, 2, 1, 2, 1, 2}};
+
+constexpr tBitPattern kFillPatternTable[] = {
+    {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11}, {0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22},
+    {0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33}, {0x44, 0x04, 0x44, 0x40, 0x22, 0x02, 0x22, 0x20},
+    {0x21, 0x43, 0x34, 0x12, 0x21, 0x43, 0x34, 0x12}, {0x40, 0x30, 0x20, 0x10, 0x20, 0x30, 0x40, 0x50},
+    {0x66, 0x66, 0x66, 0x66, 0x66, 0x66, 0x66, 0x66}, {0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88},
+    {0x42, 0xF7, 0x25, 0x1A, 0xA1, 0xB2, 0x39, 0x28},
+};
+
+constexpr int kPatternSize = 8;
+constexpr double kHatchLinePixels = 0.75;
+
+void AppendDashes(std::vector<tPolyline>& dashes, const tPolyline& line, std::span<const double> lengths) {
+    if (line.empty()) return;
+    std::size_t phase = 0;  // even within a dash, odd within a gap
+    double left = lengths[0];
+    dashes.push_back({line.front()});
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const tDevicePoint step = line[i] - line[i - 1];
+        const double length = std::hypot(step.x, step.y);
+        while (left < length) {
+            if (phase % 2 == 1) dashes.emplace_back();
+            dashes.back().push_back(line[i - 1] + step * (left / length));
+            phase = (phase + 1) % lengths.size();
+            left += lengths[phase];
+        }
+        left -= length;
+        if (phase % 2 == 0) dashes.back().push_back(line[i]);
+    }
+}
+
+tDevicePoint Direction(int angle) {
+    if (angle % 180 == 0) return {1, 0};
+    if (angle % 90 == 0) return {0, 1};
+    return {std::cos(Radians(angle)), std::sin(Radians(angle))};
+}
+
+bool ShowsColour(const tBitPattern& bits, int column, int row) {
+    constexpr int kLast = kPatternSize - 1;
+    return (bits[row & kLast] >> (kLast - (column & kLast)) & 1) == 0;
+}
+
+// The rectangles that the clear bits of the pattern make within a shape.
+std::vector<tPolyline> ColouredRuns(std::span<const tPolyline> polygons, const tDeviceBrush& brush) {
+    const double size = brush.pixel;
+    const tDevicePoint firstCentre{size / 2, size / 2};
+    const auto cell = [size](double position) { return RoundLong(position / size - 0.5); };
+    std::vector<tPolyline> runs;
+
+    // Stripes take far fewer rectangles when they are cut by columns.
+    if (std::ranges::adjacent_find(brush.bits, std::not_equal_to{}) == brush.bits.end()) {
+        for (const tPolyline& span : HatchLines(polygons, firstCentre, 90, size)) {
+            if (!ShowsColour(brush.bits, cell(span[0].x), 0)) continue;
+            runs.push_back(RectPolygon({span[0].x - size / 2, span[0].y, span[0].x + size / 2, span[1].y}));
+        }
+        return runs;
+    }
+    for (const tPolyline& span : HatchLines(polygons, firstCentre, 0, size)) {
+        const int row = cell(span[0].y);
+        const int last = cell(span[1].x);
+        for (int column = cell(span[0].x); column <= last; ++column) {
+            const int first = column;
+            while (column <= last && ShowsColour(brush.bits, column, row)) ++column;
+            if (column == first) continue;
+            runs.push_back(RectPolygon({std::max(first * size, span[0].x), row * size,
+                                        std::min(column * size, span[1].x), (row + 1) * size}));
+        }
+    }
+    return runs;
+}
+
+}  // namespace
+
+std::vector<tPolyline> Dashes(std::span<const tPolyline> lines, const tDevicePen& pen) {
+    if (pen.style == LS_SOLID) return {lines.begin(), lines.end()};
+    if (pen.style < LS_SOLID || pen.style >= kLineStyleCount) return {};
+
+    // A unit holds dots a pixel apart, so the last dot of a dash lies a pixel short of its end.
+    const double unit = std::max(pen.width, pen.pixel) + pen.pixel;
+    std::vector<double> lengths;
+    for (const int units : kDashPatterns[pen.style - 1]) {
+        lengths.push_back(units * unit + (lengths.size() % 2 == 0 ? -pen.pixel : pen.pixel));
+    }
+    std::vector<tPolyline> dashes;
+    for (const tPolyline& line : lines) AppendDashes(dashes, line, lengths);
+    return dashes;
+}
+
+std::vector<tPolyline> HatchLines(std::span<const tPolyline> polygons, tDevicePoint reference, int angle,
+                                  double spacing) {
+    const tDevicePoint along = Direction(angle);
+    const tDevicePoint across{-along.y, along.x};
+    // x is the distance along the lines, and y counts them.
+    const auto measure = [&](tDevicePoint point) {
+        const tDevicePoint d = point - reference;
+        return tDevicePoint{d.x * along.x + d.y * along.y, (d.x * across.x + d.y * across.y) / spacing};
+    };
+
+    std::vector<std::pair<int, double>> crossings;
+    for (const tPolyline& polygon : polygons) {
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            tDevicePoint a = measure(polygon[i]);
+            tDevicePoint b = measure(polygon[(i + 1) % polygon.size()]);
+            if (a.y > b.y) std::swap(a, b);
+            // An edge has only one of its ends, so that a line through a corner crosses once.
+            const int end = RoundLong(std::ceil(b.y));
+            for (int line = RoundLong(std::ceil(a.y)); line < end; ++line) {
+                crossings.emplace_back(line, a.x + (b.x - a.x) * (line - a.y) / (b.y - a.y));
+            }
+        }
+    }
+    std::ranges::sort(crossings);
+
+    std::vector<tPolyline> lines;
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        const tDevicePoint base = reference + across * (crossings[i].first * spacing);
+        lines.push_back({base + along * crossings[i].second, base + along * crossings[i + 1].second});
+    }
+    return lines;
+}
+
+std::vector<int> HatchAngles(int pattern) {
+    switch (pattern) {
+    case FILL_VERTICAL: return {90};
+    case FILL_HORIZONTAL: return {0};
+    case FILL_FSLASH: return {45};
+    case FILL_BSLASH: return {135};
+    case FILL_CROSS: return {45, 135};
+    default: return {0, 90};
+    }
+}
+
+const tBitPattern& FillPatternBits(int pattern) {
+    return kFillPatternTable[std::clamp(pattern, FILL_BITMAP1, kFillPatternCount - 1) - FILL_BITMAP1];
+}
+
+void DrawPatterned(tDevice& device, std::span<const tPolyline> polygons, const tShapeStyle& style) {
+    const tDeviceBrush& brush = style.brush;
+    if (brush.background) {
+        device.DrawPolygons(polygons, {.brush = {FILL_SOLID, *brush.background}, .winding = style.winding});
+    }
+    if (brush.pattern >= FILL_BITMAP1) {
+        for (const tPolyline& run : ColouredRuns(polygons, brush)) {
+            device.DrawPolygons({&run, 1}, {.brush = {FILL_SOLID, brush.colour}});
+        }
+    } else {
+        for (const int angle : HatchAngles(brush.pattern)) {
+            // The lines repeat every eight pixels along x and y, so slanted ones lie closer.
+            const double spacing = kPatternSize * brush.pixel / (angle % 90 == 0 ? 1 : std::numbers::sqrt2);
+            device.DrawLines(HatchLines(polygons, {}, -angle, spacing),
+                             {brush.colour, kHatchLinePixels * brush.pixel});
+        }
+    }
+    if (style.outline) device.DrawPolygons(polygons, {.outline = style.outline});
+}
+
+}  // namespace zp
