@@ -1,5 +1,7 @@
 #include "engine/calc/range_values.h"
 
+#include <algorithm>
+
 namespace zp {
 
 std::vector<double> ReadValues(const tEvalArg& range) {
@@ -28,7 +30,10 @@ tValuePairs ReadPairs(const tEvalArg& first, const tEvalArg& second) {
 }
 
 void ReportRangeError(tEvalContext& context, tEvalError code, const tEvalArg& range) {
-    ReportEvalError(context, code, FormatAddress(range.address));
+    // Clipping leaves a range to the right of all cells with its last column before its first.
+    tCellAddress shown = range.address;
+    shown.lastColumn = std::max(shown.firstColumn, shown.lastColumn);
+    ReportEvalError(context, code, FormatAddress(shown));
 }
 
 }  // namespace zp

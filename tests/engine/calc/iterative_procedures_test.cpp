@@ -1,0 +1,131 @@
+// The procedures that drive other cells: minimize, root, loop and RungeKutta.
+#include "tests/engine/calc/formula_sheet.h"
+
+namespace zp {
+namespace {
+
+using Iterative = test::tFormulaSheet;
+using enum tEvalError;
+
+TEST_F(Iterative, MinimizeEndsOnTheBestPointWithTheObjectiveRecalculated) {
+    const struct {
+        std::vector<double> start;
+        const char* objective;
+        std::vector<double> minimum;
+    } cases[] = {
+        {{1}, "=sqr(A1-3)", {3}},
+        {{0, 0}, "=sqr(A1-3)+sqr(A2+2)+5", {3, -2}},
+        {{-1.2, 1}, "=100*sqr(A2-sqr(A1))+sqr(1-A1)", {1, 1}},
+        {{2.9}, "=sqr(A1-3)-10", {3}},
+    };
+    for (const auto& [start, objective, minimum] : cases) {
+        SCOPED_TRACE(objective);
+        Fill({start});
+        Run("B1", objective);
+        const std::string variables = "A1..A" + std::to_string(start.size());
+        Run("D1", "=minimize(B1..B1," + variables + ")");
+        ExpectResults(variables, minimum, 0.005);
+        EXPECT_EQ(sheet.Value("B1"), Run("C1", objective));
+        EXPECT_FALSE(host.busy);
+    }
+}
+
+TEST_F(Iterative, RootFollowsChordsFromTheFirstPoint) {
+    Fill({{1}});
+    Run("B1", "=sqr(A1)-4");
+    Run("D1", "=root(B1..B1,A1,3)");
+    EXPECT_EQ(sheet.State("A1"), 0) << "within the tolerance from the start";
+    Run("D1", "=root(B1..B1,A1,1)");
+    ExpectResults("A1", {1.75});
+    Run("D1", "=root(B1..B1,A1)");
+    ExpectResults("A1", {2}, 1e-5);
+}
+
+TEST_F(Iterative, RootAsksWhetherToGoOn) {
+    Fill({{0.3}});
+    Run("B1", "=sqr(A1)+1");
+    host.answers = {tAnswer::Yes, tAnswer::No};
+    Run("D1", "=root(B1..B1,A1)");
+    EXPECT_THAT(
+        host.questions,
+        testing::AllOf(testing::SizeIs(2), testing::Each("Maximum iterations (250) exceeded. Continue?")));
+}
+
+TEST_F(Iterative, LoopRunsUntilTheTestIsMetEvenWhenItsRangeHoldsItself) {
+    Fill({{1}});
+    Run("B1", "=cos(A1)-A1");
+    Run("B2", "=put(A1,cos(A1))");
+    Run("B3", "=loop(B1..B3,B1,1e-9)");
+    EXPECT_NEAR(sheet.Value("A1"), 0.7390851332, 1e-8);
+}
+
+TEST_F(Iterative, RungeKuttaTabulatesTheSolutionAndGivesTheVariablesBack) {
+    Fill({{0, 0, 1, 0}});
+    sheet.Enter("C1", "0");
+    Run("A2", "=C1*2");
+    Run("B2", "=A3");
+    Run("B3", "=-A2");
+    Run("B4", "=4*A1^3");
+    Run("E1", "=RungeKutta(A1..B4,0.1,10)");
+    ExpectResults("E2..H2", {0, 0, 1, 0});
+    ExpectResults("E12..H12", {1, std::sin(1), std::cos(1), 1}, 1e-6);
+    EXPECT_FALSE(sheet.Cell("E13"));
+    EXPECT_EQ(sheet.Source("A2"), "=C1*2");
+    EXPECT_EQ(sheet.Value("A1"), 0);
+    EXPECT_EQ(sheet.Value("B2"), 1);
+}
+
+TEST_F(Iterative, CtrlBreakEndsEachOfThemWithoutAnError) {
+    host.onPollBreak = [] { return true; };
+    for (const char* formula : {"=minimize(B3..B3,A2..A2)", "=root(B2..B2,A2)", "=loop(B2..B2,B2)",
+                                "=RungeKutta(A1..B2,1e-6,5000)"}) {
+        SCOPED_TRACE(formula);
+        Fill({{0, 0.3}});
+        Run("B2", "=sqr(A2)+1");
+        Run("B3", "=-A2");
+        host.questions.clear();
+        host.answers = {tAnswer::Yes};
+        Run("D1", formula);
+        EXPECT_THAT(host.questions, testing::ElementsAre("Terminate the current iterative calculation?"));
+        EXPECT_LT(sheet.LastUsedRow(), 100);
+        EXPECT_FALSE(host.busy);
+    }
+}
+
+TEST_F(Iterative, SayWhatStopsThem) {
+    const struct {
+        const char* formula;
+        tEvalError error;
+        const char* detail;
+    } cases[] = {
+        {"=minimize(C1..C2,A1..A2)", MinimizeNoFormula, "C1..C2"},
+        {"=minimize(X1..X2,A1..A2)", MinimizeNoFormula, "X1..X2"},
+        {"=minimize(B1..B2,A1..A17)", MinimizeNoVariables, "A1..A17 has more than 16"},
+        {"=minimize(B1..B2,E1..E3)", OverwritesInput, "E2"},
+        {"=root(C1..C2,A1)", RootNoFormula, "C1..C2"},
+        {"=root(B1..B2,A1)", RootNoFormula, "B1..B2"},
+        {"=root(B1..B2,A2)", RootSingularity, "B1..B2"},
+        {"=root(B1..B2,E2)", OverwritesInput, "E2"},
+        {"=RungeKutta(A1..B2,0.1,0)", RungeKuttaSteps, "0"},
+        {"=RungeKutta(A1..B1,0.1,5)", RungeKuttaVariableCount, "A1..B1"},
+        {"=RungeKutta(B1..C2,0.1,5)", RungeKuttaVariable, "B1"},
+        {"=RungeKutta(A1..B2,0,5)", RungeKuttaStepSize, "0"},
+        {"=RungeKutta(A1..B2,0.4,5)", RungeKuttaDerivative, "A1..B2"},
+    };
+    for (const auto& [formula, error, detail] : cases) {
+        Fill({{1, 1}});
+        Run("B2", "=sqrt(2-A1)");
+        ExpectFailure("E2", formula, error, detail);
+    }
+    EXPECT_EQ(sheet.Value("A1"), 1) << "given back after a failed integration";
+}
+
+TEST_F(Iterative, RungeKuttaKeepsItsTableOffItsEquations) {
+    sheet.EnterColumn("B5", {0, 1});
+    Run("C6", "=B6");
+    Run("C1", "=RungeKutta(B5..C6,0.1,2)");
+    ExpectFailure("C1", "=RungeKutta(B5..C6,0.1,3)", OverwritesInput, "B5..C6");
+}
+
+}  // namespace
+}  // namespace zp

@@ -1,0 +1,156 @@
+// The procedures that compute their results in one go.
+#include <numbers>
+
+#include "tests/engine/calc/formula_sheet.h"
+
+namespace zp {
+namespace {
+
+using Procedures = test::tFormulaSheet;
+
+const double kMissing = std::nan("");
+
+TEST_F(Procedures, RegressionWritesItsTableBelowTheFormulaAndAnnouncesIt) {
+    Fill({{1, 3, 2, 6}, {0, 1, 2, 3}});
+    Run("D1", "=regression(A1..A4,B1..B4)");
+    EXPECT_EQ(sheet.Source("D2") + sheet.Source("D3") + sheet.Source("D4"), "r2a0a1");
+    ExpectResults("E2", {0.7});
+    ExpectResults("E3..F4", {0.9, std::sqrt(1.47), 1.4, std::sqrt(0.42)});
+    EXPECT_THAT(host.changes.back(), testing::FieldsAre(3, 0, 5, 3, testing::_));
+
+    Run("H1", "=regression(A1..A4,B1..B4,0)");
+    EXPECT_EQ(sheet.Source("H3"), "slope");
+    ExpectResults("I2..I3", {1 - (50 - 625.0 / 14) / 14, 25.0 / 14});
+    EXPECT_FALSE(sheet.Cell("J3"));
+}
+
+TEST_F(Procedures, SmoothingKeepsEachValueOnItsRow) {
+    Fill({{0, 16, 0, 0, 0, 32, 0}});
+    sheet.Enter("A4", "gap");
+    sheet.Enter("A7", "gap");
+    Run("B1", "=smooth(A2..A7)");
+    ExpectResults("B2..B7", {12, 4, kMissing, 8, 24, kMissing});
+
+    Fill({{0, 1, 2, 0, 3, 4, 5, 6}});
+    sheet.Enter("A4", "gap");
+    sheet.Enter("A9", "gap");
+    Run("B1", "=smoothFFT(A2..A9,0)");
+    ExpectResults("B2..B8", {1, 2, kMissing, 3, 4, 5, 6});
+    EXPECT_FALSE(sheet.Cell("B9"));
+}
+
+TEST_F(Procedures, TheInverseFFTUndoesTheForwardOne) {
+    Fill({{0, 1, 2, 0.5, -1, 3, 0}});
+    Run("B1", "=FFT(A2..A7)");
+    const double r = 1.5 * std::numbers::sqrt2, s = 0.5 * std::numbers::sqrt2;
+    ExpectResults("B2..B9", {5.5, 3.5, -2 + r, 0.5 + s, 3.5, 3, -2 - r, -0.5 + s});
+    Run("C1", "=FFT(B2..B9,0)");
+    ExpectResults("C2..C9", {1, 2, 0.5, -1, 3, 0, 0, 0});
+    EXPECT_FALSE(sheet.Cell("C10"));
+}
+
+TEST_F(Procedures, AFullColumnIsTransformedAndWhatDoesNotFitIsMentioned) {
+    Fill({std::vector<double>(kRowCount, 1)});
+    Run("C1", "=smoothFFT(A2..A9999,50)");
+    ExpectResults("C9999", {1});
+    EXPECT_THAT(host.log, testing::IsEmpty());
+    Run("B1", "=FFT(A2..A9999)");
+    ExpectResults("B2..B3", {9998, 0});
+    EXPECT_THAT(host.log, testing::ElementsAre(testing::HasSubstr("B1: Results beyond the edge")));
+}
+
+TEST_F(Procedures, HistogramChoosesItsBins) {
+    const struct {
+        std::vector<double> values;
+        const char* width;
+        int rows;
+        std::vector<double> firstRow;
+    } cases[] = {
+        {{1, 2, 1.5, 4}, "-1", 4, {1.5, 2}},
+        {{1, 2, 3.5}, "1", 4, {1.5, 1}},
+        {{0, 5, 2000}, "1", 101, {10, 2}},
+        {{0, 200}, "0", 101, {1, 1}},
+        {{7, 7, 7}, "2", 1, {8, 3}},
+        {{7, 7, 7}, "0", 1, {7, 3}},
+        {{1e17, 1e17 + 16}, "1", 18, {1e17, 1}},
+    };
+    for (const auto& [values, width, rows, firstRow] : cases) {
+        SCOPED_TRACE(testing::PrintToString(values));
+        Fill({values});
+        Run("C1", std::string("=histogram(A,") + width + ")");
+        ExpectResults("C2..D2", firstRow);
+        EXPECT_EQ(Run("F1", "=count(D2..D9999)"), rows);
+        EXPECT_EQ(Run("F1", "=sum(D2..D9999)"), values.size());
+    }
+}
+
+TEST_F(Procedures, MatricesAreReadRowByRowWithEmptyCellsAsZero) {
+    Fill({{2, 1}, {4}});
+    Run("D1", "=invert(A1..B2)");
+    ExpectResults("D2..E3", {0, 1, 0.25, -0.5});
+
+    book.Sheet(1).EnterColumn("C1", {10, 3});
+    Run("G1", "=solve(A1..B2,H5..H6,Sheet2.C7..C8)");
+    ExpectResults("H1..H2", {3, 1});
+
+    Fill({{2, 99}, {1, 2}});
+    Run("D1", "=eigen(A1..B2)");
+    const double r = std::sqrt(0.5);
+    ExpectResults("D2..F3", {3, r, r, 1, r, -r});
+}
+
+TEST_F(Procedures, AMatrixElementWithoutAValueDoesNotSpoilTheOthers) {
+    Fill({{1, 2, 3}, {5, 5, 5}, {6, 4, 2}});
+    Run("E1", "=correlmatrix(A1..C3)");
+    ExpectResults("E2..G4", {1, kMissing, -1, kMissing, 1, kMissing, -1, kMissing, 1});
+
+    Fill({{1, 2, 3}, {5}, {2, 4, 6}});
+    ExpectFailure("E1", "=covarmatrix(A1..C3)", tEvalError::NotEnoughData, "A1..A3");
+    EXPECT_EQ(host.log.size(), 1);
+    ExpectResults("E2..G4",
+                  {2 / 3., kMissing, 4 / 3., kMissing, kMissing, kMissing, 4 / 3., kMissing, 8 / 3.});
+}
+
+TEST_F(Procedures, PutWritesToAnySheet) {
+    Run("A1", "=put(Sheet2.A1,6*7)");
+    EXPECT_EQ(book.Sheet(1).Value("A1"), 42);
+    EXPECT_EQ(book.Sheet(1).State("A1"), CS_EVALUATED);
+}
+
+TEST_F(Procedures, WriteNothingWhenTheyFail) {
+    using enum tEvalError;
+    const struct {
+        const char* formula;
+        tEvalError error;
+        const char* detail = "";
+    } cases[] = {
+        {"=regression(A1..A2,B1..B2)", NotEnoughData, "A1..A2"},
+        {"=regression(A1..A4,C1..C4)", SingularMatrix, "A1..A4"},
+        {"=regression(A1..A4,C1..C4,0)", SingularMatrix, "A1..A4"},
+        {"=smooth(A4..A6)", NotEnoughPoints, "4 or more needed"},
+        {"=FFT(A4..A8)", NotEnoughPoints, "6 or more needed"},
+        {"=smooth(F4..F9)", OverwritesInput, "column F"},
+        {"=smooth(A1..A9)", OverwritesInput, "F2"},
+        {"=FFT(A1..A9)", OverwritesInput, "F2"},
+        {"=smoothFFT(A3..A9,1e12)", FftAllocation},
+        {"=histogram(E1..E9,1)", NotAvailable},
+        {"=histogram(D1..D2,1)", MathLibrary, "101"},
+        {"=invert(A1..B3)", MatrixNotSquare, "A1..B3"},
+        {"=eigen(A1..A1)", MatrixOrder, "A1"},
+        {"=invert(A1..B2)", CannotInvert, "A1..B2"},
+        {"=solve(A1..B2,G1..G2,C1..C2)", CannotInvert, "A1..B2"},
+        {"=solve(A1..B2,B1..B2,C1..C2)", SolveOverlap, "A1..B2"},
+        {"=solve(A2..B3,F1..F2,C1..C2)", OverwritesInput, "F2"},
+        {"=put(F2,1)", PutOwnCell},
+        {"=put(F20,1)", NotAvailable},
+    };
+    for (const auto& [formula, error, detail] : cases) {
+        Fill({{1, 2, 3, 4, 5, 6, 7, 8, 9}, {2, 4, 5}, {0, 0, 0, 0}, {-1.7e308, 1.7e308}});
+        ExpectFailure("F2", formula, error, detail);
+        EXPECT_EQ(sheet.LastUsedColumn(), 5) << formula;
+        EXPECT_FALSE(sheet.Cell("F1") || sheet.Cell("F3")) << formula;
+    }
+}
+
+}  // namespace
+}  // namespace zp
