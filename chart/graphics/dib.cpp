@@ -8,7 +8,6 @@ namespace zp {
 
 namespace {
 
-constexpr int kMaxSide = 32767;
 constexpr std::uint32_t kOpaque = 0xFF000000;
 
 enum class tCompression : std::uint32_t { None = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
@@ -58,8 +57,9 @@ tDibFormat ReadFormat(tInStream& in) {
     in.Skip(12);
     std::int64_t colours = in.ReadU32();
     in.Skip(4);
-    if (!in.Check(headerSize >= kDibHeaderSize && format.width > 0 && format.width <= kMaxSide &&
-                  height != 0 && std::abs(height) <= kMaxSide && Suits(format.compression, format.depth))) {
+    if (!in.Check(headerSize >= kDibHeaderSize && format.width > 0 && format.width <= kMaxDibSide &&
+                  height != 0 && std::abs(height) <= kMaxDibSide &&
+                  Suits(format.compression, format.depth))) {
         return format;
     }
     format.height = static_cast<int>(std::abs(height));

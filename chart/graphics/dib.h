@@ -11,6 +11,7 @@
 namespace zp {
 
 inline constexpr int kDibHeaderSize = 40;
+inline constexpr int kMaxDibSide = 32767;
 
 constexpr std::int64_t DibRowBytes(std::int64_t bitsPerRow) {
     return (bitsPerRow + 31) / 32 * 4;
