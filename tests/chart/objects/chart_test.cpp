@@ -1,0 +1,183 @@
+// What a chart does for its children: numbers, names, inherited attributes and the modified mark.
+#include "chart/objects/callout.h"
+#include "chart/objects/legend.h"
+#include "chart/objects/normal_text.h"
+#include "chart/objects/titles.h"
+#include "tests/chart/objects/page_fixture.h"
+
+namespace zp::test {
+namespace {
+
+using Chart = tPageFixture;
+
+constexpr tRgb kRed = MakeRgb(255, 0, 0);
+
+TEST_F(Chart, NewAxesAreNumberedAndStepAsideFromTheFirst) {
+    AddAxes(true);
+    const auto add = [&](std::uint32_t flags) { return chart->InsertNew<tAxis>(tAxisSettings{.flags = flags}, true, ""); };
+    EXPECT_EQ(add(AX_VERTICAL)->Offset(), (tPoint{2500, 0}));
+    EXPECT_EQ(add(0)->Offset(), (tPoint{0, 2500}));
+    EXPECT_EQ(add(AX_VERTICAL | AX_CROSS_AT_MAX)->Offset(), tPoint{});
+    chart->Free(chart->FindAxis(3));
+    EXPECT_EQ(chart->NextAxisNumber(), 6);
+
+    const auto vertical = chart->ListAxes(false);
+    ASSERT_EQ(vertical.size(), 2u);
+    EXPECT_EQ(vertical[0].text, "Axis 5");
+    EXPECT_EQ(vertical[1].text, "Caption");
+    EXPECT_EQ(vertical[1].number, 2);
+}
+
+TEST_F(Chart, FlippingMovesTheCrossingAxesToTheOtherSide) {
+    AddAxes();
+    chart->Flip(OBJ_FLIP_H);
+    EXPECT_EQ(chart->FindAxis(1)->Settings().flags, AX_FIXED_SCALE);
+    EXPECT_EQ(chart->FindAxis(2)->Settings().flags, AX_FIXED_SCALE | AX_VERTICAL | AX_INVERT_LABELS | AX_CROSS_AT_MAX);
+}
+
+TEST_F(Chart, VectorNamesStayUniqueAndWhole) {
+    const std::string longName(100, 'n');
+    EXPECT_EQ(AddVector("Vector 1")->GetName(), "Vector 1");
+    EXPECT_EQ(AddVector("VECTOR 1")->GetName(), "VECTOR 1 2");
+    EXPECT_EQ(AddVector("vector 1")->GetName(), "vector 1 3");
+    AddVector(longName);
+    EXPECT_EQ(AddVector(longName)->GetName(), longName + " 2");
+
+    std::string name = "Vector";
+    EXPECT_EQ(chart->MakeUniqueVectorName(name, 1), 2);
+    EXPECT_EQ(name, "Vector 2");
+}
+
+TEST_F(Chart, AnswersForTheCellsOfAllItsVectors) {
+    EXPECT_EQ(chart->GetVectorColumns().y, -1);
+    AddVector("Older")->Data().xColumn = 2;
+    AddVector("Newer")->Data().yColumn = 7;
+    EXPECT_EQ(chart->GetVectorColumns().x, 2);
+    EXPECT_EQ(chart->GetVectorColumns().y, 7);
+    EXPECT_TRUE(chart->UsesCells(book.Sheet(0), 2, 1, 2, 1));
+    EXPECT_FALSE(chart->UsesCells(book.Sheet(0), 3, 0, 6, 9));
+
+    page.RenameSheet("SHEET1", "Sheet2");
+    EXPECT_FALSE(chart->UsesCells(book.Sheet(0), 0, 0, 9, 9));
+    EXPECT_TRUE(chart->UsesCells(book.Sheet(1), 7, 0, 7, 0));
+}
+
+TEST_F(Chart, DefaultFontsAndPensGrowWithThePlotArea) {
+    const tChart fresh;
+    EXPECT_NEAR(fresh.GetFont(tChartFontStyle::AxisLabels).size, 16.727, 0.001);
+    EXPECT_EQ(fresh.GetPen(tChartPenStyle::AxisLine).width, 33);
+
+    chart->SetSize(10000, 12000);
+    EXPECT_EQ(chart->InsertNew<tMajorTitle>()->GetFont(tChartFontStyle::MajorTitle).size, 36);
+    EXPECT_EQ(page.InsertNew<tNormalText>()->GetFont(tChartFontStyle::NormalText), DefaultFont());
+
+    EXPECT_EQ(chart->GetPen(tChartPenStyle{7}), DefaultPen());
+    EXPECT_THAT(host.errors, testing::ElementsAre("tChart.GetPen style error."));
+}
+
+TEST_F(Chart, AChildsOwnFontHoldsUntilTheChartsStyleIsEdited) {
+    constexpr auto kStyle = tChartFontStyle::NormalText;
+    auto* red = chart->InsertNew<tNormalText>();
+    auto* plain = chart->InsertNew<tNormalText>();
+    dialogs.onColour = [](tRgb& colour) { colour = kRed; };
+    EXPECT_TRUE(red->EditColour());
+    EXPECT_FALSE(red->EditColour());
+    EXPECT_EQ(PaletteColour(red->GetFont(kStyle).colour), kRed);
+    EXPECT_EQ(PaletteColour(plain->GetFont(kStyle).colour), kBlack);
+
+    const float size = plain->GetFont(kStyle).size;
+    chart->PlotArea().ScaleFonts(2, true);
+    EXPECT_EQ(red->GetFont(kStyle).size, 2 * size);
+    EXPECT_EQ(plain->GetFont(kStyle).size, 2 * size);
+    EXPECT_FALSE(plain->OwnFont(kStyle));
+
+    dialogs.onSelect = [](const std::string& items, int& index) {
+        EXPECT_THAT(items, testing::EndsWith("|Data callout|Normal chart text|"));
+        index = 6;
+    };
+    dialogs.onFont = [](tFontRecord& font) { font.face = "Courier New"; };
+    EXPECT_TRUE(chart->PlotArea().EditFont());
+    EXPECT_EQ(red->GetFont(kStyle), plain->GetFont(kStyle));
+    EXPECT_EQ(red->GetFont(kStyle).face, "Courier New");
+
+    chart->RevertFonts();
+    EXPECT_EQ(red->GetFont(kStyle).size, size);
+}
+
+TEST_F(Chart, WhiteOnBlueDrawsEverythingWhiteAndTogglesBack) {
+    AddAxes(true);
+    AddVector("V", VEC_JOIN);
+    chart->InsertNew<tLegend>()->SetPen(tChartPenStyle::LegendBox, tPenRecord{}, false);
+    chart->InsertNew<tCallout>("V");
+    chart->InsertNew<tMajorTitle>("Title")->SetState(OBJ_BORDER, true);
+    chart->PlotArea().SetBrush(tBrushRecord{});
+    const std::size_t lineCount = Draw().lines.size();
+
+    for (const auto& [background, ink] : {std::pair{kBlue, kWhite}, std::pair{kWhite, kBlack}}) {
+        page.ToggleBackground();
+        const auto drawn = Draw();
+        EXPECT_EQ(page.Settings().BackgroundColour(), background);
+        EXPECT_EQ(drawn.lines.size(), lineCount);
+        for (const auto& line : drawn.lines) EXPECT_EQ(line.pen.colour, ink);
+        for (const auto& text : drawn.texts) EXPECT_EQ(text.font.colour, ink);
+    }
+    EXPECT_FALSE(chart->PlotArea().GetBrush().outline.colour == kNoColour) << "the fill is dropped";
+}
+
+TEST_F(Chart, EveryStoredChangeAndNothingElseMarksThePageModified) {
+    AddAxes(true);
+    AddVector("V");
+    auto* legend = chart->InsertNew<tLegend>();
+    auto* callout = chart->InsertNew<tCallout>("V");
+    auto* title = chart->InsertNew<tMajorTitle>();
+    auto* text = chart->InsertNew<tNormalText>();
+    const auto confirm = [](auto&) {};
+    dialogs.onLegend = dialogs.onInput = confirm;
+    dialogs.onText = confirm;
+    dialogs.onCallout = confirm;
+    dialogs.onPen = confirm;
+    dialogs.onBrush = confirm;
+    dialogs.onFont = confirm;
+
+    const struct {
+        const char* what;
+        bool modifies;
+        std::function<void()> act;
+    } cases[] = {
+        {"draw", false, [&] { Draw(); }},
+        {"select", false, [&] { text->Select(); }},
+        {"zoom", false, [&] { page.SetSettings({.zoom = 2, .offset = {5, 5}}); }},
+        {"rename in case only", false, [&] { page.SetName("CHART1"); }},
+        {"same font", false, [&] { text->EditFont(); }},
+        {"same alignment", false, [&] { text->SetAlignment(text->Alignment()); }},
+        {"scale by 1", false, [&] { chart->ScaleFonts(1, true); }},
+        {"scale by 0", false, [&] { text->ScaleFonts(0, true); }},
+        {"cancelled dialog", false, [&] { text->EditColour(); }},
+        {"nothing to revert", false, [&] { chart->RevertPens(); }},
+        {"rename", true, [&] { page.SetName("Other"); }},
+        {"portrait", true, [&] { page.SetSettings({.flags = PGS_PORTRAIT, .offset = {}}); }},
+        {"chart settings", true, [&] { chart->SetSettings({.arrowLength = 9}); }},
+        {"legend", true, [&] { legend->Edit(); }},
+        {"callout", true, [&] { callout->Edit(); }},
+        {"title", true, [&] { title->Edit(); }},
+        {"text", true, [&] { text->Edit(); }},
+        {"border", true, [&] { title->SetState(OBJ_BORDER, true); }},
+        {"transparent", true, [&] { page.SetState(OBJ_TRANSPARENT, true); }},
+        {"move", true, [&] { title->MoveBy(5, 0, false); }},
+        {"reset a title", true, [&] { title->ResetPosition(); }},
+        {"rotate", true, [&] { text->Rotate(90); }},
+        {"resize", true, [&] { chart->PlotArea().ResizeBy(5, 0, false); }},
+        {"pen", true, [&] { legend->EditPen(); }},
+        {"revert pen", true, [&] { legend->RevertPens(); }},
+        {"fill", true, [&] { chart->PlotArea().EditBrush(); }},
+        {"free", true, [&] { chart->Free(text); }},
+    };
+    for (const auto& c : cases) {
+        page.SetModified(false);
+        c.act();
+        EXPECT_EQ(page.IsModified(), c.modifies) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace zp::test

@@ -1,0 +1,106 @@
+// Reading pictures from files and from the clipboard, and showing them at their size.
+#include "chart/objects/picture_import.h"
+#include "tests/chart/objects/page_fixture.h"
+#include "tests/support/test_files.h"
+
+namespace zp::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Pictures = tPageFixture;
+
+const std::string kEmptyMetaFile = "0100 0900 0003 0C000000 0000 03000000 0000 03000000 0000";
+
+std::string Placeable(const std::string& boxAndUnits) {
+    return "D7CDC69A 0000 " + boxAndUnits + " 00000000 0000 ";
+}
+
+TEST_F(Pictures, AMetaFileTakesItsSizeFromItsHeader) {
+    const struct {
+        const char* boxAndUnits;
+        int width, height;
+    } cases[] = {
+        {"0000 0000 A005 D002 A005", 2540, 1270},    // 1440 by 720 at 1440 to the inch
+        {"6400 D002 0406 0000 A005", 2540, 1270},    // away from the origin, and upside down
+        {"0000 0000 A005 D002 0000", 2540, 1270},    // without units
+        {"0000 0000 A00F E803 6000", 32767, 8192},   // over a metre wide
+    };
+    for (const auto& c : cases) {
+        const auto record = ParsePlaceableMetaFile(Hex(Placeable(c.boxAndUnits) + kEmptyMetaFile));
+        ASSERT_TRUE(record) << c.boxAndUnits;
+        EXPECT_EQ(std::pair(record->xExtent, record->yExtent), std::pair(c.width, c.height)) << c.boxAndUnits;
+    }
+}
+
+TEST_F(Pictures, AFileThatCannotBeShownGivesOneErrorBox) {
+    const tScratchDirectory directory;
+    const tPath path = directory / "picture";
+    EXPECT_FALSE(ReadBitmapFile(path));
+    EXPECT_THAT(host.errors, ElementsAre("File \"" + path.string() + "\" not found."));
+
+    const struct {
+        bool bitmap;
+        std::string listing;
+        const char* message;
+    } cases[] = {
+        {true, "'BM' 00", "Error reading bitmap file header: "},
+        {true, "'XX' 00000000 00000000 36000000 28000000", "Error reading bitmap file header: "},
+        {true, "'BM' 1E000000 00000000 1A000000 0C000000 0100 0100 0100 1800 FFFFFF00", "bitmap file: "},
+        {true, "'BM' 00000000 00000000 36000000 28000000", "Error reading bitmap file: "},
+        {false, "D7CDC69A", "Error reading bitmap file header: "},
+        {false, Placeable("0000 0000 0A00 0A00 A005") + "'not a metafile at all'", "picture"},
+        {false, Placeable("0000 0000 0000 0A00 A005") + kEmptyMetaFile, "picture"},
+    };
+    for (const auto& c : cases) {
+        host.errors.clear();
+        WriteFile(path, Hex(c.listing));
+        EXPECT_FALSE(c.bitmap ? ReadBitmapFile(path).has_value() : ReadPlaceableMetaFile(path).has_value());
+        EXPECT_THAT(host.errors, ElementsAre(HasSubstr(c.message))) << c.listing;
+        EXPECT_EQ(host.statusTexts.back(), "");
+        EXPECT_EQ(host.progressTotal, 0);
+    }
+}
+
+TEST_F(Pictures, ABitmapShowsAHundredPixelsToTheInchFromItsOwnersCorner) {
+    const tPixels pixels{100, 50, std::vector<std::uint32_t>(5000, 0xFF336699)};
+    auto* picture = chart->InsertNew<tBitmapPicture>(BitmapToDib(pixels).value());
+    EXPECT_EQ(picture->Record().fileHeader.fileSize, 15058u);
+    const auto image = Draw().images.at(0);
+    EXPECT_THAT(image.corners, ElementsAre(IsAt(5000, 3000), IsAt(7540, 4270)));
+    EXPECT_EQ(image.pixels.argb, pixels.argb);
+
+    picture->ResizeBy(2540, 0, false);
+    picture->MoveBy(100, 0, false);
+    EXPECT_EQ(picture->Record().shownWidth, 200);
+    EXPECT_THAT(Draw().images.at(0).corners, ElementsAre(IsAt(5100, 3000), IsAt(10180, 4270)));
+}
+
+TEST_F(Pictures, AResizedMetaFileKeepsItsNewSize) {
+    auto* picture = page.InsertNew<tMetaFilePicture>(tMetaFilePictRecord{8, 2000, 1500, Hex(kEmptyMetaFile)});
+    Draw();
+    picture->ResizeBy(1234, 0, true);
+    Draw();
+    EXPECT_EQ(picture->Box(), (tBox{0, 0, 3200, 1500}));
+}
+
+TEST_F(Pictures, FilesOfOtherProgramsAreTakenUnlessDamaged) {
+    SKIP_WITHOUT_SAMPLES();
+    for (const char* name : {"pal1", "pal4rle", "pal8topdown", "rgb24"}) {
+        const auto record = ReadBitmapFile(SamplePath(std::string("bmp/") + name + ".bmp"));
+        ASSERT_TRUE(record) << name;
+        EXPECT_EQ(std::pair(record->shownWidth, record->shownHeight), std::pair(127, 64)) << name;
+    }
+    for (const char* name : {"ant", "cell", "fjftest", "imageWMF", "negApmText2", "testChart"}) {
+        EXPECT_TRUE(ReadPlaceableMetaFile(SamplePath(std::string("wmf/") + name + ".wmf"))) << name;
+    }
+    EXPECT_THAT(host.errors, IsEmpty());
+
+    EXPECT_FALSE(ReadBitmapFile(SamplePath("bmp/damaged/reallybig.bmp")));
+    EXPECT_FALSE(ReadPlaceableMetaFile(SamplePath("wmf/damaged/seek-1.wmf")));
+    EXPECT_EQ(host.errors.size(), 2u);
+}
+
+}  // namespace
+}  // namespace zp::test

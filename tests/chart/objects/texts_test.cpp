@@ -1,0 +1,185 @@
+// Where titles, free texts, legends and callouts draw, and what their dialogs change.
+#include "chart/objects/callout.h"
+#include "chart/objects/legend.h"
+#include "chart/objects/normal_text.h"
+#include "chart/objects/titles.h"
+#include "tests/chart/objects/page_fixture.h"
+
+namespace zp::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Texts = tPageFixture;
+
+double TextHeight(const tRecordingDevice::tText& text) {
+    return 0.65 * text.font.height;
+}
+
+TEST_F(Texts, TitlesStandAboveTheCentreWhereverTheOtherIsMoved) {
+    auto* major = chart->InsertNew<tMajorTitle>("Major");
+    auto* minor = chart->InsertNew<tMinorTitle>("Minor");
+    minor->MoveBy(0, 3000, false);
+    Draw();
+    const tBox box = major->Box();
+    EXPECT_THAT((tPoint{(box.x1 + box.x2) / 2, box.y1}), IsAt(10000, 13000 + 10000 / 64.0));
+    EXPECT_EQ(chart->Box().y2, minor->Box().y2);
+
+    Draw(*major);
+    EXPECT_EQ(major->Box(), box) << "drawn alone, as for the clipboard";
+}
+
+TEST_F(Texts, AFreeTextDrawsItsLinesFromItsOwnersCornerAtAnyAngle) {
+    auto* text = chart->InsertNew<tNormalText>("one\r\n\rtwo\n");
+    text->SetAnchor(100, 200);
+    auto drawn = Draw();
+    ASSERT_THAT(drawn.Strings(), ElementsAre("one", "two"));
+    const double spacing = 1.3 * TextHeight(drawn.texts[0]);
+    EXPECT_THAT(drawn.texts[0].start, IsAt(5100, 3200));
+    EXPECT_THAT(drawn.texts[1].start, IsAt(5100, 3200 - spacing));
+
+    text->Rotate(-90);
+    drawn = Draw();
+    EXPECT_EQ(drawn.texts[1].font.angle, 270);
+    EXPECT_THAT(drawn.texts[1].start, IsAt(5100 - spacing, 3200));
+
+    text->ResetPosition();
+    EXPECT_EQ(text->GetAngle(), 0);
+}
+
+TEST_F(Texts, AligningLeavesATextWhereItIs) {
+    auto* text = chart->InsertNew<tNormalText>("Some words");
+    const tDevicePoint start = Draw().texts.at(0).start;
+    for (const int alignment : {TXA_RIGHT, TXA_CENTRE, TXA_LEFT}) {
+        text->SetAlignment(alignment);
+        EXPECT_THAT(Draw().texts.at(0).start, IsAt(start.x, start.y)) << alignment;
+    }
+}
+
+TEST_F(Texts, TheTextDialogSetsWordsSpacingAndSide) {
+    auto* text = page.InsertNew<tNormalText>("old");
+    EXPECT_FALSE(text->Edit());
+    dialogs.onText = [](tTextOptions& options) {
+        EXPECT_EQ(options.text, "old");
+        EXPECT_EQ(options.alignment, TXA_LEFT);
+        options = {"a\r\nb", 2, TXA_RIGHT};
+    };
+    EXPECT_TRUE(text->Edit());
+    EXPECT_EQ(text->Alignment(), 0x82);
+    const auto drawn = Draw();
+    EXPECT_NEAR(drawn.texts.at(0).start.y - drawn.texts.at(1).start.y, 2 * TextHeight(drawn.texts[0]), 0.5);
+}
+
+TEST_F(Texts, ABorderLiesOneMarginOutAndDoesNotTakeThePenOfWhatWasDrawnBefore) {
+    AddAxes();
+    AddVector("V", VEC_JOIN)->SetPen(tChartPenStyle::Vector, tPenRecord({10, 0}, 90, LS_DASHDOT), false);
+    auto* text = chart->InsertNew<tNormalText>("A fairly long text");
+    Draw();
+    const tBox bare = text->Box();
+    const float margin = bare.Width() / 15;
+
+    text->SetState(OBJ_BORDER, true);
+    const auto border = Draw().lines.back();
+    EXPECT_THAT(border.points.at(0), IsAt(bare.x1 - margin, bare.y1 - 100));
+    EXPECT_THAT(border.points.at(2), IsAt(bare.x2 + margin, bare.y2 + 100));
+    EXPECT_THAT((tPoint{text->Box().x2, text->Box().y2}), IsAt(bare.x2 + 2 * margin, bare.y2 + 200));
+    EXPECT_EQ(border.pen.colour, kBlack);
+    EXPECT_EQ(border.pen.style, LS_SOLID);
+}
+
+TEST_F(Texts, ALegendShowsTheMarkedVectorsOfItsList) {
+    for (const char* name : {"a|b", "B", "A"}) AddVector(name);
+    auto* legend = chart->InsertNew<tLegend>();
+    const struct {
+        const char* list;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"", {"A", "B", "a|b"}},        {"X B|  A|X a\xA6" "b|", {"B", "a|b"}}, {"  A|  B|", {}},
+        {"X Gone|X a|X B|X|X A", {"B", "A"}}, {"X A||X B|", {"A"}},
+    };
+    for (const auto& c : cases) {
+        legend->SetText(c.list);
+        EXPECT_EQ(Draw(*legend).Strings(), c.shown) << c.list;
+    }
+}
+
+TEST_F(Texts, ALegendsSamplesAreMeasuredInSymbolRadii) {
+    AddVector("Line", VEC_SPLINE)->Data().symbolSize = 1;
+    AddVector("Both", VEC_SYMBOLS | VEC_JOIN)->Data().symbolSize = 10;
+    auto* legend = chart->InsertNew<tLegend>();
+    legend->SetAnchor(1000, 9000);
+    legend->SetState(OBJ_BORDER, false);
+
+    const auto drawn = Draw(*legend);
+    ASSERT_EQ(drawn.symbols.size(), 1u);
+    ASSERT_EQ(drawn.lines.size(), 3u);
+    EXPECT_THAT(drawn.symbols[0].centre, IsAt(5750, 9000));
+    EXPECT_THAT(drawn.lines[0].points, ElementsAre(IsAt(1750, 9000), IsAt(4750, 9000)));
+    EXPECT_THAT(drawn.lines[1].points, ElementsAre(IsAt(6750, 9000), IsAt(9750, 9000)));
+    EXPECT_THAT(drawn.lines[2].points, ElementsAre(IsAt(1075, 6600), IsAt(1875, 6600)));
+    EXPECT_NEAR(drawn.texts.at(0).start.x, 9750 + TextHeight(drawn.texts[0]), 0.5);
+    EXPECT_EQ(legend->Box().y2, 10000);
+}
+
+TEST_F(Texts, TheLegendDialogOffersEveryVectorHoweverLongOrNew) {
+    const std::string first(255, 'x'), second(255, 'y');
+    AddVector(second);
+    AddVector(first);
+    auto* legend = chart->InsertNew<tLegend>();
+    dialogs.onLegend = [](std::string&) {};
+    legend->Edit();
+    EXPECT_EQ(legend->GetText(), "X " + first + "|X " + second + "|");
+
+    chart->FindVector(first)->SetName("Renamed");
+    legend->Edit();
+    EXPECT_EQ(legend->GetText(), "X " + second + "|  Renamed|");
+}
+
+TEST_F(Texts, ACalloutsLeaderLeavesTheSideThatFacesItsPoint) {
+    AddAxes();
+    AddVector("V");
+    auto* callout = chart->InsertNew<tCallout>("v");
+    const tPoint target{14000, 11000};  // the last point, as there is no twelfth
+    const struct {
+        tPoint offset;
+        tPoint side;  // as fractions of the box
+    } cases[] = {{{0, 0}, {0.5, 0}},        {{0, -4000}, {0.5, 1}},  {{-2000, -1200}, {1, 0.5}},
+                 {{4000, -1200}, {0, 0.5}}, {{1000, -1200}, {0, 0.5}}};
+    for (const auto& c : cases) {
+        callout->SetOffset(c.offset.x, c.offset.y);
+        const auto leader = Draw().lines.back().points;
+        const tBox box = callout->Box();
+        const tPoint start{box.x1 + c.side.x * box.Width(), box.y1 + c.side.y * box.Height()};
+        const tPoint bend = c.side.x == 0.5 ? tPoint{start.x, (start.y + target.y) / 2}
+                                            : tPoint{(start.x + target.x) / 2, start.y};
+        EXPECT_THAT(leader, ElementsAre(IsAt(start.x, start.y), IsAt(bend.x, bend.y), IsAt(target.x, target.y)));
+    }
+}
+
+TEST_F(Texts, ACalloutFollowsItsDialogAndItsData) {
+    AddAxes();
+    auto* vector = AddVector("V");
+    auto* callout = chart->InsertNew<tCallout>("Gone");
+    EXPECT_THAT(Draw().texts, IsEmpty());
+
+    dialogs.onCallout = [](tCalloutOptions& options) {
+        EXPECT_EQ(options.pointNumber, 12);
+        EXPECT_THAT(options.vectorNames, ElementsAre("V"));
+        options = {"Peak", true, 1, "V", {}};
+    };
+    EXPECT_TRUE(callout->Edit());
+    callout->SetOffset(1000, 0);
+    book.Sheet().EnterColumn("B2", {60});
+    const auto drawn = Draw();
+    EXPECT_THAT(drawn.Strings(), ElementsAre("Peak"));
+    const double length = 0.3 * callout->Box().Height();
+    EXPECT_THAT(drawn.lines.back().points, ElementsAre(IsAt(10000, 9000), IsAt(10000 + length / 6, 9000 + length)));
+
+    const tBox box = callout->Box();
+    chart->Free(vector);
+    EXPECT_THAT(Draw().texts, IsEmpty());
+    EXPECT_EQ(callout->Box(), box);
+}
+
+}  // namespace
+}  // namespace zp::test
