@@ -39,7 +39,7 @@ ChartVector::ChartVector(std::string_view name, std::string_view sheetName, std:
 
 ChartVector::ChartVector(tInStream& in)
     : tChartObject(in),
-      vectorFlags_(in.ReadU32() & ~VEC_HAS_DATA),
+      vectorFlags_(in.ReadU32()),
       pointCount_(in.ReadI16()),
       xAxis_(in.ReadI16()),
       yAxis_(in.ReadI16()),
@@ -47,7 +47,10 @@ ChartVector::ChartVector(tInStream& in)
       name_(in.ReadStreamString()),
       sheetName_(in.ReadStreamString()),
       brush_(GetOwnRecord<tBrushRecord>(in)),
-      pen_(GetOwnRecord<tPenRecord>(in)) {}
+      pen_(GetOwnRecord<tPenRecord>(in)),
+      loadedWithData_(Has(VEC_HAS_DATA)) {
+    SetFlag(VEC_HAS_DATA, false);
+}
 
 ChartVector::ChartVector(const ChartVector& source)
     : tChartObject(source),
@@ -62,7 +65,7 @@ ChartVector::ChartVector(const ChartVector& source)
 
 void ChartVector::Store(tOutStream& out) const {
     tChartObject::Store(out);
-    out.WriteU32(vectorFlags_);
+    out.WriteU32(loadedWithData_ ? vectorFlags_ | VEC_HAS_DATA : vectorFlags_);
     out.WriteI16(pointCount_);
     out.WriteI16(xAxis_);
     out.WriteI16(yAxis_);
@@ -115,6 +118,7 @@ tPoint ChartVector::tAxes::ValueToPage(double xValue, double yValue) const {
 
 void ChartVector::Bind() {
     SetFlag(VEC_HAS_DATA, false);
+    loadedWithData_ = false;
     points_.clear();
     BindAxis(xAxis_, true);
     BindAxis(yAxis_, false);

@@ -132,6 +132,7 @@ private:
     std::string sheetName_;
     std::optional<tBrushRecord> brush_;
     std::optional<tPenRecord> pen_;
+    bool loadedWithData_ = false;  // until the next Bind, so that the record is written back as it was read
     std::vector<tDataPoint> points_;
 };
 

@@ -30,7 +30,8 @@ TEST_F(Arranging, MovesSnapAndStopAtTheirLimit) {
         text.SetAnchor(c.left, c.left);
         text.SetMaxOffset(c.limit, -c.limit);
         text.MoveBy(c.dx, c.dx, c.snap);
-        EXPECT_EQ(text.Box(), (tBox{c.expected, c.expected, c.expected, c.expected})) << c.left << '+' << c.dx;
+        EXPECT_EQ(text.Box(), (tBox{c.expected, c.expected, c.expected, c.expected}))
+            << c.left << '+' << c.dx;
         EXPECT_EQ(text.GetLeft(), c.expected);
     }
 }
@@ -64,8 +65,9 @@ TEST_F(Arranging, ThePlotAreaMovesAndResizesItsWholeChart) {
 TEST_F(Arranging, ThePositionDialogWorksInMillimetresOnTheWholePage) {
     page.SetSettings({.flags = PaperSizeFlag(3), .offset = {}});
     dialogs.onSize = [](dlg::tObjectSize& size) {
-        EXPECT_THAT((std::vector<int>{size.flags, size.left, size.bottom, size.width, size.height, size.maxX}),
-                    ElementsAre(0x3C, 50, 30, 100, 100, 757));
+        EXPECT_THAT(
+            (std::vector<int>{size.flags, size.left, size.bottom, size.width, size.height, size.maxX}),
+            ElementsAre(0x3C, 50, 30, 100, 100, 757));
         size.left = 600;
         size.height = 75;
     };
@@ -91,8 +93,9 @@ TEST_F(Arranging, WhatCannotBeOwnedOrFreedIsReported) {
     EXPECT_EQ(text->InsertNew<tNormalText>(), nullptr);
     EXPECT_EQ(chart->InsertNew<tChart>(), nullptr);
     page.Free(text);
-    EXPECT_THAT(host.errors, ElementsAre("This item does not own objects.", "This item cannot own that object.",
-                                         "tDrawing.Free: object not in owners collection."));
+    EXPECT_THAT(host.errors,
+                ElementsAre("This item does not own objects.", "This item cannot own that object.",
+                            "tDrawing.Free: object not in owners collection."));
     EXPECT_EQ(page.CountType(tTypeId::Nil), 3);
 }
 

@@ -14,7 +14,9 @@ constexpr tRgb kRed = MakeRgb(255, 0, 0);
 
 TEST_F(Chart, NewAxesAreNumberedAndStepAsideFromTheFirst) {
     AddAxes(true);
-    const auto add = [&](std::uint32_t flags) { return chart->InsertNew<tAxis>(tAxisSettings{.flags = flags}, true, ""); };
+    const auto add = [&](std::uint32_t flags) {
+        return chart->InsertNew<tAxis>(tAxisSettings{.flags = flags}, true, "");
+    };
     EXPECT_EQ(add(AX_VERTICAL)->Offset(), (tPoint{2500, 0}));
     EXPECT_EQ(add(0)->Offset(), (tPoint{0, 2500}));
     EXPECT_EQ(add(AX_VERTICAL | AX_CROSS_AT_MAX)->Offset(), tPoint{});
@@ -32,7 +34,8 @@ TEST_F(Chart, FlippingMovesTheCrossingAxesToTheOtherSide) {
     AddAxes();
     chart->Flip(OBJ_FLIP_H);
     EXPECT_EQ(chart->FindAxis(1)->Settings().flags, AX_FIXED_SCALE);
-    EXPECT_EQ(chart->FindAxis(2)->Settings().flags, AX_FIXED_SCALE | AX_VERTICAL | AX_INVERT_LABELS | AX_CROSS_AT_MAX);
+    EXPECT_EQ(chart->FindAxis(2)->Settings().flags,
+              AX_FIXED_SCALE | AX_VERTICAL | AX_INVERT_LABELS | AX_CROSS_AT_MAX);
 }
 
 TEST_F(Chart, VectorNamesStayUniqueAndWhole) {
@@ -146,7 +149,10 @@ TEST_F(Chart, EveryStoredChangeAndNothingElseMarksThePageModified) {
     } cases[] = {
         {"draw", false, [&] { Draw(); }},
         {"select", false, [&] { text->Select(); }},
-        {"zoom", false, [&] { page.SetSettings({.zoom = 2, .offset = {5, 5}}); }},
+        {"zoom", false,
+         [&] {
+             page.SetSettings({.zoom = 2, .offset = {5, 5}});
+         }},
         {"rename in case only", false, [&] { page.SetName("CHART1"); }},
         {"same font", false, [&] { text->EditFont(); }},
         {"same alignment", false, [&] { text->SetAlignment(text->Alignment()); }},

@@ -57,7 +57,9 @@ public:
     bool EditBrush(tBrushRecord& brush) override { return Run(onBrush, brush); }
     bool EditFont(tFontRecord& font) override { return Run(onFont, font); }
     bool ChooseColour(tRgb& colour) override { return Run(onColour, colour); }
-    bool InputText(const std::string&, const std::string&, std::string& text) override { return Run(onInput, text); }
+    bool InputText(const std::string&, const std::string&, std::string& text) override {
+        return Run(onInput, text);
+    }
     bool EditText(tTextOptions& options) override { return Run(onText, options); }
     bool EditCallout(tCalloutOptions& options) override { return Run(onCallout, options); }
 

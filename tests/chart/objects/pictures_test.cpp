@@ -22,10 +22,10 @@ TEST_F(Pictures, AMetaFileTakesItsSizeFromItsHeader) {
         const char* boxAndUnits;
         int width, height;
     } cases[] = {
-        {"0000 0000 A005 D002 A005", 2540, 1270},    // 1440 by 720 at 1440 to the inch
-        {"6400 D002 0406 0000 A005", 2540, 1270},    // away from the origin, and upside down
-        {"0000 0000 A005 D002 0000", 2540, 1270},    // without units
-        {"0000 0000 A00F E803 6000", 32767, 8192},   // over a metre wide
+        {"0000 0000 A005 D002 A005", 2540, 1270},   // 1440 by 720 at 1440 to the inch
+        {"6400 D002 0406 0000 A005", 2540, 1270},   // away from the origin, and upside down
+        {"0000 0000 A005 D002 0000", 2540, 1270},   // without units
+        {"0000 0000 A00F E803 6000", 32767, 8192},  // over a metre wide
     };
     for (const auto& c : cases) {
         const auto record = ParsePlaceableMetaFile(Hex(Placeable(c.boxAndUnits) + kEmptyMetaFile));

@@ -29,8 +29,8 @@ std::string PlacedStart(const std::string& idAndFlags) {
 }
 
 std::string ChartListing(const std::string& children, const std::string& plotArea) {
-    return PlacedStart("CA26 8C03") + children + "0000A040 00009040 00004040 00006040 0600" + Zeros(16) + plotArea +
-           Zeros(2 * 7 + 2 * 6);
+    return PlacedStart("CA26 8C03") + children + "0000A040 00009040 00004040 00006040 0600" + Zeros(16) +
+           plotArea + Zeros(2 * 7 + 2 * 6);
 }
 
 std::string PageListing(const std::string& children) {
@@ -96,7 +96,8 @@ TEST_F(Records, MatchTheirLayouts) {
         {major, Start("0527 0C02") + "2400 0300 0000 0000 0000 0100 'T'"},
         {minor, Start("0427 0C02") + "2400 0400 0000 0000 0000 0000"},
         {legend, Start("DF26 4C0A") + "8100 0500 0000 0000 0000 0000 AC26 0200 2300 0500 00000000"},
-        {callout, Start("E026 0C0A") + "2400 0600 0000 0000 0000 0100 'V' 0100 'V' 0000 0C00" + Zeros(16 + 2)},
+        {callout,
+         Start("E026 0C0A") + "2400 0600 0000 0000 0000 0100 'V' 0100 'V' 0000 0C00" + Zeros(16 + 2)},
         {metafile, Start("0E27 3C00") + "0800 EC09 F604 0100 02000000 AABB"},
         {bitmap, Start("0D27 3C00") + "6400 3200 02000000 'BM' 10000000 00000000 36000000 0100 CCDD"},
     };

@@ -94,8 +94,13 @@ TEST_F(Texts, ALegendShowsTheMarkedVectorsOfItsList) {
         const char* list;
         std::vector<std::string> shown;
     } cases[] = {
-        {"", {"A", "B", "a|b"}},        {"X B|  A|X a\xA6" "b|", {"B", "a|b"}}, {"  A|  B|", {}},
-        {"X Gone|X a|X B|X|X A", {"B", "A"}}, {"X A||X B|", {"A"}},
+        {"", {"A", "B", "a|b"}},
+        {"X B|  A|X a\xA6"
+         "b|",
+         {"B", "a|b"}},
+        {"  A|  B|", {}},
+        {"X Gone|X a|X B|X|X A", {"B", "A"}},
+        {"X A||X B|", {"A"}},
     };
     for (const auto& c : cases) {
         legend->SetText(c.list);
@@ -143,8 +148,11 @@ TEST_F(Texts, ACalloutsLeaderLeavesTheSideThatFacesItsPoint) {
     const struct {
         tPoint offset;
         tPoint side;  // as fractions of the box
-    } cases[] = {{{0, 0}, {0.5, 0}},        {{0, -4000}, {0.5, 1}},  {{-2000, -1200}, {1, 0.5}},
-                 {{4000, -1200}, {0, 0.5}}, {{1000, -1200}, {0, 0.5}}};
+    } cases[] = {{{0, 0}, {0.5, 0}},
+                 {{0, -4000}, {0.5, 1}},
+                 {{-2000, -1200}, {1, 0.5}},
+                 {{4000, -1200}, {0, 0.5}},
+                 {{1000, -1200}, {0, 0.5}}};
     for (const auto& c : cases) {
         callout->SetOffset(c.offset.x, c.offset.y);
         const auto leader = Draw().lines.back().points;
@@ -152,7 +160,8 @@ TEST_F(Texts, ACalloutsLeaderLeavesTheSideThatFacesItsPoint) {
         const tPoint start{box.x1 + c.side.x * box.Width(), box.y1 + c.side.y * box.Height()};
         const tPoint bend = c.side.x == 0.5 ? tPoint{start.x, (start.y + target.y) / 2}
                                             : tPoint{(start.x + target.x) / 2, start.y};
-        EXPECT_THAT(leader, ElementsAre(IsAt(start.x, start.y), IsAt(bend.x, bend.y), IsAt(target.x, target.y)));
+        EXPECT_THAT(leader,
+                    ElementsAre(IsAt(start.x, start.y), IsAt(bend.x, bend.y), IsAt(target.x, target.y)));
     }
 }
 
@@ -173,7 +182,8 @@ TEST_F(Texts, ACalloutFollowsItsDialogAndItsData) {
     const auto drawn = Draw();
     EXPECT_THAT(drawn.Strings(), ElementsAre("Peak"));
     const double length = 0.3 * callout->Box().Height();
-    EXPECT_THAT(drawn.lines.back().points, ElementsAre(IsAt(10000, 9000), IsAt(10000 + length / 6, 9000 + length)));
+    EXPECT_THAT(drawn.lines.back().points,
+                ElementsAre(IsAt(10000, 9000), IsAt(10000 + length / 6, 9000 + length)));
 
     const tBox box = callout->Box();
     chart->Free(vector);
