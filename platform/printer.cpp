@@ -1,0 +1,142 @@
+#include "platform/printer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace zp {
+namespace {
+
+// Why a job failed, as the user is told; null for a job that went well.
+using tFailure = const char*;
+
+constexpr tFailure kDiskFull = "Out of disk space";
+constexpr tFailure kCancelled = "Printing canceled";
+constexpr tFailure kPrintError = "Error encountered during print";
+constexpr tFailure kNoPages = "There are no pages in the chosen range";
+
+constexpr int kProgressDelayMs = 500;
+
+bool AskWhatToPrint(QWidget* parent, QPrinter& printer, const tPrintout::tInfo& info) {
+    printer.setDocName(info.title);
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges({});
+    if (info.orientation) printer.setPageOrientation(*info.orientation);
+
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, info.offersPageRanges);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, info.offersSelection);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::vector<int> ChosenPages(const QPrinter& printer, int pageCount) {
+    const QPageRanges ranges = printer.pageRanges();
+    const bool all = printer.printRange() != QPrinter::PageRange || ranges.isEmpty();
+    std::vector<int> pages;
+    for (int page = 1; page <= pageCount; ++page) {
+        if (all || ranges.contains(page)) pages.push_back(page);
+    }
+    if (printer.pageOrder() == QPrinter::LastPageFirst) std::ranges::reverse(pages);
+    return pages;
+}
+
+tFailure PrintPages(QWidget* parent, QPrinter& printer, tPrintout& printout) {
+    const int pageCount = printout.Paginate(printer, printer.printRange() == QPrinter::Selection);
+    const std::vector<int> pages = ChosenPages(printer, pageCount);
+    if (pages.empty()) return kNoPages;
+
+    // Only the chosen pages are sent, so the spooler must not choose among them again.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges({});
+
+    QPainter painter;
+    if (!painter.begin(&printer)) return kPrintError;
+
+    const int count = static_cast<int>(pages.size());
+    QProgressDialog progress("Printing " + printer.docName(), "Cancel", 0, count, parent);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(kProgressDelayMs);
+    for (int i = 0; i < count; ++i) {
+        progress.setValue(i);
+        if (progress.wasCanceled()) {
+            printer.abort();
+            return kCancelled;
+        }
+        if (i > 0 && !printer.newPage()) return kPrintError;
+        painter.save();
+        printout.PrintPage(painter, pages[i]);
+        painter.restore();
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error ? nullptr : kPrintError;
+}
+
+tFailure WriteWhole(const QString& name, const QByteArray& bytes) {
+    const auto failure = [](const QFileDevice& file) {
+        return file.error() == QFileDevice::ResourceError ? kDiskFull : kPrintError;
+    };
+    if (const QFileInfo target(name); target.exists() && !target.isFile()) {
+        QFile device(name);  // a device or a pipe cannot be replaced
+        const bool written = device.open(QIODevice::WriteOnly) && device.write(bytes) == bytes.size();
+        return written && device.flush() ? nullptr : failure(device);
+    }
+    QSaveFile file(name);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return written && file.commit() ? nullptr : failure(file);
+}
+
+// Qt does not notice when writing a PDF file fails. So it writes a draft, which is checked and then copied.
+tFailure PrintToFile(QWidget* parent, QPrinter& printer, tPrintout& printout) {
+    const QTemporaryDir directory;
+    if (!directory.isValid()) return kPrintError;
+    QFile draft(directory.filePath("draft.pdf"));
+
+    const QString target = printer.outputFileName();
+    printer.setOutputFileName(draft.fileName());
+    const tFailure failure = PrintPages(parent, printer, printout);
+    printer.setOutputFileName(target);
+    if (failure) return failure;
+
+    const QByteArray pdf = draft.open(QIODevice::ReadOnly) ? draft.readAll() : QByteArray();
+    return pdf.trimmed().endsWith("%%EOF") ? WriteWhole(target, pdf) : kDiskFull;
+}
+
+}  // namespace
+
+tPrinter::tPrinter() = default;
+tPrinter::~tPrinter() = default;
+
+QPrinter& tPrinter::Device() {
+    if (!device_) device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *device_;
+}
+
+void tPrinter::Setup(QWidget* parent) {
+    QPageSetupDialog(&Device(), parent).exec();
+}
+
+bool tPrinter::Print(QWidget* parent, tPrintout& printout) {
+    QPrinter& printer = Device();
+    const tPrintout::tInfo info = printout.Info();
+    if (!AskWhatToPrint(parent, printer, info)) return false;
+
+    const bool toFile = !printer.outputFileName().isEmpty();
+    const tFailure failure = (toFile ? PrintToFile : PrintPages)(parent, printer, printout);
+    if (!failure) return true;
+
+    QMessageBox box(QMessageBox::Critical, "Print Error",
+                    QString("'%1' not printed. %2.").arg(info.title, failure), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return false;
+}
+
+}  // namespace zp

@@ -1,0 +1,47 @@
+// The area of the main window in which the worksheet, chart and messages windows move about.
+#pragma once
+
+#include <vector>
+
+#include <QMdiArea>
+
+#include "shell/frame/window_place.h"
+
+class QMenu;
+
+namespace zp {
+
+// The windows are named by their contents; the frames around them are the workspace's own affair.
+class tWorkspace : public QMdiArea {
+public:
+    tWorkspace();
+
+    // Takes the window over.
+    void Add(QWidget* window, const QIcon& icon, const tWindowPlace& place);
+    // Deletes the window.
+    void Remove(QWidget* window);
+
+    // Restores the window and gives it the keyboard focus.
+    void Focus(QWidget* window);
+    QWidget* Current() const;
+    // From the bottom to the top.
+    std::vector<QWidget*> Stack() const;
+    bool HasOpenWindow() const;
+
+    tWindowPlace PlaceOf(const QWidget* window) const;
+    // Puts the window on top. A place beyond the edges is brought within reach.
+    void SetPlace(QWidget* window, const tWindowPlace& place);
+
+    // Where the windows first appear.
+    QRect SheetGeometry() const;
+    QRect ChartGeometry() const;
+    QRect MessagesGeometry() const;
+
+    // From now on the menu ends with a list of the windows.
+    void ListWindowsIn(QMenu& menu);
+
+private:
+    void PassFocusOn();
+};
+
+}  // namespace zp
