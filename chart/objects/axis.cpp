@@ -129,6 +129,15 @@ tAxis* tAxis::CopiedAxisOrLog() const {
     return source;
 }
 
+// This axis, the one that it copies, and so on. Pasted axes can come to copy each other in a ring.
+std::vector<tAxis*> tAxis::CopyChain() {
+    std::vector<tAxis*> chain;
+    for (tAxis* axis = this; axis && std::ranges::count(chain, axis) == 0; axis = axis->CopiedAxis()) {
+        chain.push_back(axis);
+    }
+    return chain;
+}
+
 void tAxis::ResetRange() {
     settings_.usedByVectors = false;
     if (settings_.Has(AX_FIXED_SCALE)) return;
@@ -137,14 +146,11 @@ void tAxis::ResetRange() {
 }
 
 void tAxis::WidenRange(double minimum, double maximum) {
-    // Pasted axes can come to copy each other in a ring.
-    std::vector<const tAxis*> widened;
-    for (tAxis* axis = this; axis && std::ranges::count(widened, axis) == 0; axis = axis->CopiedAxis()) {
+    for (tAxis* axis : CopyChain()) {
         tAxisSettings& range = axis->settings_;
         range.dataMinimum = range.usedByVectors ? std::min(range.dataMinimum, minimum) : minimum;
         range.dataMaximum = range.usedByVectors ? std::max(range.dataMaximum, maximum) : maximum;
         range.usedByVectors = true;
-        widened.push_back(axis);
     }
 }
 
@@ -154,9 +160,8 @@ void tAxis::AutoScale() {
 }
 
 void tAxis::Scale() {
-    const tAxis* source = CopiedAxisOrLog();
-    if (!source) return;
-    settings_.CopyScale(source->settings_);
+    if (!CopiedAxisOrLog()) return;
+    settings_.CopyScale(CopyChain().back()->settings_);
     MapToPage();
 }
 

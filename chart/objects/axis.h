@@ -105,6 +105,7 @@ private:
 
     tAxis* CopiedAxis() const;
     tAxis* CopiedAxisOrLog() const;
+    std::vector<tAxis*> CopyChain();
     void MapToPage();
 
     void PlaceLine(const tChart& chart);

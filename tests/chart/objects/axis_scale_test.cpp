@@ -1,0 +1,167 @@
+#include "chart/objects/axis_scale.h"
+
+#include <limits>
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "chart/objects/axis_settings.h"
+
+namespace zp {
+namespace {
+
+using ::testing::DoubleNear;
+using ::testing::ElementsAre;
+using ::testing::Pointwise;
+using enum tScaleKind;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr std::uint32_t kBothEnds = AX_TICK_AT_MIN | AX_TICK_AT_MAX;
+
+TEST(AutomaticScale, FindsRoundEndsAndIntervals) {
+    const struct {
+        tScaleKind kind;
+        double start, end;
+        tAxisScale expected;
+    } kCases[] = {
+        {Linear, 0, 87, {Linear, 0, 100, 25, 3, 4, 0}},
+        {Linear, 0, 100, {Linear, 0, 125, 25, 4, 4, 0}},
+        {Linear, 10, 50, {Linear, 0, 60, 10, 5, 4, 0}},
+        {Linear, 11, 50, {Linear, 10, 60, 10, 4, 4, 0}},
+        {Linear, -50, 40, {Linear, -50, 50, 25, 3, 4, 0}},
+        {Linear, 0, 34, {Linear, 0, 40, 5, 7, 4, 0}},
+        {Linear, 0, 60, {Linear, 0, 75, 25, 2, 4, 0}},
+        {Linear, 0, 75, {Linear, 0, 80, 20, 3, 3, 0}},
+        {Linear, 0, 130, {Linear, 0, 140, 20, 6, 3, 0}},
+        {Linear, 0, 150, {Linear, 0, 160, 40, 3, 3, 0}},
+        {Linear, 87, 0, {Linear, 100, 0, -25, 3, 4, 0}},
+        {Linear, -100, -49, {Linear, -100, -40, 10, 5, 4, 0}},
+        {Linear, 1990, 2000, {Linear, 1987.5, 2005, 2.5, 6, 4, 0}},
+        {Linear, 2451545, 2451575, {Linear, 2451540, 2451585, 5, 8, 4, 0}},
+        {Linear, -0.07, -0.02, {Linear, -0.07, -0.01, 0.01, 5, 4, 0}},
+        {Linear, 0, 1e5, {Linear, 0, 125000, 25000, 4, 4, 0}},
+        {Linear, 0, 1e6, {Linear, 0, 1250000, 250000, 4, 4, 5}},
+        {Linear, 0, 0.009, {Linear, 0, 0.01, 0.0025, 3, 4, -3}},
+        {Logarithmic, -0.3, 2.2, {Logarithmic, -1, 3, 1, 3, 8, 0}},
+        {Logarithmic, 2.2, 2.4, {Logarithmic, 2, 3, 1, 0, 8, 0}},
+        {Logarithmic, 2, 2, {Logarithmic, 2, 3, 1, 0, 8, 0}},
+        {Logarithmic, 0.9999999999, 3.0000000001, {Logarithmic, 1, 3, 1, 1, 8, 0}},
+        {Logarithmic, 2.5, 0.5, {Logarithmic, 3, 0, -1, 2, 8, 0}},
+        {Logarithmic, 0.2, 17, {Linear, 0, 20, 5, 3, 4, 0}},
+        {Latitude, 0.3, 0.3, {Latitude, -1, 1, 1.0 / 3, 5, 0, 0}},
+    };
+    const auto fields = [](const tAxisScale& s) {
+        return std::tuple(s.kind, s.minimum, s.maximum, s.majorInterval, s.majorTicks, s.minorTicks, s.shownPower);
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(fields(AutomaticScale(c.kind, c.start, c.end, false)), fields(c.expected))
+            << c.start << " to " << c.end;
+    }
+}
+
+TEST(AutomaticScale, EnclosesDataOfAnySizeWithAFewTicks) {
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double low = unit(random) * std::pow(10, 300 * unit(random));
+        const double high = low + std::abs(low) * std::pow(10, 11 * unit(random) - 7);
+        const tAxisScale scale = AutomaticScale(Linear, low, high, false);
+        ASSERT_TRUE(IsUsableScale(scale.minimum, scale.maximum) && scale.majorTicks >= 1 &&
+                    scale.majorTicks <= 11 && scale.minimum <= low + scale.majorInterval * 1e-9 &&
+                    scale.maximum > high)
+            << low << " to " << high;
+    }
+}
+
+TEST(AutomaticScale, GivesAUsableScaleForDegenerateData) {
+    for (const tScaleKind kind : {Linear, Logarithmic}) {
+        for (const double value : {0.0, 5.5, -5.5, 1e-320, 1e300}) {
+            const tAxisScale scale = AutomaticScale(kind, value, value, false);
+            EXPECT_TRUE(scale.minimum <= value && value < scale.maximum) << value;
+        }
+        for (const double value : {kNan, kInfinity, -kInfinity, -1.7e308}) {
+            const tAxisScale scale = AutomaticScale(kind, value, 1.7e308, false);
+            EXPECT_TRUE(IsUsableScale(scale.minimum, scale.maximum)) << value;
+        }
+    }
+}
+
+tAxisSettings Fitted(std::uint32_t flags, double low, double high) {
+    tAxisSettings axis{.flags = flags, .dataMinimum = low, .dataMaximum = high, .usedByVectors = true};
+    axis.Rescale();
+    return axis;
+}
+
+tAxisSettings Fixed(std::uint32_t flags, double start, double end, int majorTicks, int shownPower = 0) {
+    tAxisSettings axis{.flags = flags | AX_FIXED_SCALE,
+                       .shownPower = shownPower,
+                       .majorTicks = majorTicks,
+                       .dataMaximum = 87,
+                       .scaleMinimum = start,
+                       .scaleMaximum = end,
+                       .usedByVectors = true};
+    axis.Rescale();
+    return axis;
+}
+
+std::string Labels(const tAxisSettings& axis) {
+    std::string labels;
+    for (const tMajorTick& tick : axis.MajorTicks()) {
+        if (tick.labelled) labels += (labels.empty() ? "" : " ") + axis.FormatTickLabel(tick.value);
+    }
+    return labels;
+}
+
+TEST(AxisSettings, LabelsTheTicks) {
+    tAxisSettings everySecond = Fixed(AX_TICK_AT_MAX, 0, 70, 6);
+    everySecond.labelGap = 1;
+    const struct {
+        tAxisSettings axis;
+        const char* labels;
+    } kCases[] = {
+        {Fitted(0, 0, 87), "25 50 75"},
+        {Fitted(kBothEnds | AX_INVERT_SCALE, 0, 87), "100 75 50 25 0"},
+        {Fitted(kBothEnds, 0, 8.7), "0 2.5 5.0 7.5 10.0"},
+        {Fitted(0, 2451545.1, 2451545.9), "2451545.25 2451545.50 2451545.75 2451546.00"},
+        {Fitted(AX_TICK_AT_MIN, 0, 6e5), "0 2.5\\s\xB4\\s10\\p5\\p 5.0\\s\xB4\\s10\\p5\\p"},
+        {Fitted(kBothEnds | AX_LOG, -0.3, 1.2), "10\\p-1\\p 1 10\\p1\\p 10\\p2\\p"},
+        {Fitted(AX_LATITUDE, 0, 1), "60\\po\\pS 30\\po\\pS 0\\po\\p 30\\po\\pN 60\\po\\pN"},
+        {everySecond, "10 30 50 70"},
+        {Fixed(kBothEnds, 0.3, -0.1, 3), "0.3 0.2 0.1 0 -0.1"},
+        {Fixed(0, 0, 400, 1, 2), "2\\s\xB4\\s10\\p2\\p"},
+        // A power of ten that would make every label 0.
+        {Fixed(0, 0, 4e-9, 1, 5), "2\\s\xB4\\s10\\p-9\\p"},
+        // Fixed logarithmic scales mark whole decades, whatever their count of ticks.
+        {Fixed(kBothEnds | AX_LOG, 0.5, 3, 7), "10\\p1\\p 10\\p2\\p 10\\p3\\p"},
+        // Scales that cannot be drawn give way to one for the data.
+        {Fixed(0, 5, 5, 1), "25 50 75"},
+        {Fixed(0, kNan, 5, 1), "25 50 75"},
+        {Fixed(0, 0, kInfinity, 1), "25 50 75"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(Labels(c.axis), c.labels);
+}
+
+TEST(AxisSettings, RescalingAdjustsFlagsAndMinorTicks) {
+    EXPECT_EQ(Fitted(AX_LOG, 0.2, 17).flags, 0u);
+    EXPECT_EQ(Fitted(AX_MINOR_GRID, 0, 1).flags, AX_MINOR_GRID | AX_MAJOR_GRID);
+
+    tAxisSettings axis = Fitted(0, 0, 75);
+    EXPECT_EQ(axis.minorTicks, 0);
+    axis.minorTicks = 9;
+    axis.Rescale();
+    EXPECT_EQ(axis.minorTicks, 3);
+}
+
+TEST(AxisSettings, PlacesMinorTicksAtTheirValues) {
+    tAxisSettings linear = Fixed(0, 0, 1, 1);
+    linear.minorTicks = 1;
+    EXPECT_THAT(linear.MinorTickPositions(), ElementsAre(0.25, 0.75));
+    EXPECT_THAT(Fitted(AX_LOG, 0, 1).MinorTickPositions(),
+                Pointwise(DoubleNear(1e-3), {0.301, 0.477, 0.602, 0.699, 0.778, 0.845, 0.903, 0.954}));
+    EXPECT_THAT(Fitted(AX_LOG | AX_INVERT_SCALE, 0, 1).MinorTickPositions(),
+                Pointwise(DoubleNear(1e-3), {0.046, 0.097, 0.155, 0.222, 0.301, 0.398, 0.523, 0.699}));
+}
+
+}  // namespace
+}  // namespace zp

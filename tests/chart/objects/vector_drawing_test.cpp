@@ -1,0 +1,138 @@
+#include "chart/objects/vector_curves.h"
+#include "tests/chart/objects/plot_fixture.h"
+
+namespace zp::test {
+namespace {
+
+using ::testing::UnorderedElementsAreArray;
+
+using VectorDrawing = tPlotTest;
+
+constexpr double kJulianDate = 2451545;
+const double kGap = std::nan("");
+
+tXYArray Points(int count, double firstX, const std::function<double(double)>& yAtDistance) {
+    tXYArray points(count);
+    for (int i = 0; i < count; ++i) points.Append(firstX + i, yAtDistance(i));
+    return points;
+}
+
+TEST(FitCurves, EachCurveNeedsEnoughPoints) {
+    const struct {
+        int points;
+        std::size_t curves;
+    } kCases[] = {{2, 0}, {3, 4}, {4, 5}, {9999, 5}};
+    for (const auto& c : kCases) {
+        const tXYArray points = Points(c.points, 0, [](double x) { return x * x; });
+        EXPECT_EQ(FitCurves(points, VEC_ANY_CURVE, {.lowessFraction = 0.01f}, 0, 10).size(), c.curves) << c.points;
+    }
+}
+
+TEST(FitCurves, RegressionsKeepTheirOrderAndTheirDigits) {
+    const struct {
+        int order;
+        double firstX;
+        std::function<double(double)> y;
+        std::size_t samples;
+    } kCases[] = {
+        {0, 5, [](double d) { return 3 * (d + 5); }, 3},
+        {1, kJulianDate, [](double d) { return 2 - d; }, 3},
+        {3, kJulianDate, [](double d) { return d * (d - 7) * (d - 15) / 100; }, 102},
+        {9, kJulianDate, [](double d) { return std::pow(d / 10 - 1, 9); }, 102},
+    };
+    for (const auto& c : kCases) {
+        // The scale is inverted.
+        const std::vector<tCurve> curves = FitCurves(Points(21, c.firstX, c.y), VEC_REGRESSION,
+                                                     {.regressionOrder = c.order}, c.firstX + 20, c.firstX);
+        ASSERT_EQ(curves.size(), 1u) << c.order;
+        EXPECT_EQ(curves[0].size(), c.samples);
+        for (const tCurvePoint point : curves[0]) EXPECT_NEAR(point.y, c.y(point.x - c.firstX), 1e-8);
+    }
+}
+
+TEST_F(VectorDrawing, JoinsPointsAndBreaksAtGaps) {
+    FixScales();
+    ChartVector& vector = AddVector(VEC_JOIN, {10, 20, 30, 40, 150}, {10, 20, kGap, 50, 50});
+    EXPECT_EQ(LinesOf(Drawn(vector)), (tLineList{{3000, 4000, 4000, 5000}, {6000, 8000, 12000, 8000}}));
+    vector.SetFlag(VEC_LINK_GAPS, true);
+    EXPECT_EQ(LinesOf(Drawn(vector)), (tLineList{{3000, 4000, 4000, 5000, 6000, 8000, 12000, 8000}}));
+}
+
+TEST_F(VectorDrawing, DrawsCurvesAcrossThePlotArea) {
+    FixScales();
+    ChartVector& vector = AddVector(VEC_REGRESSION, {20, 40, 60}, {30, 40, 50});
+    EXPECT_EQ(LinesOf(Drawn(vector)), (tLineList{{2000, 5000, 7000, 7500, 12000, 10000}}));
+
+    ChartVector& smoothed = AddVector(VEC_MOVING_AVERAGE, {20, 40, 60}, {0, 40, 0});
+    EXPECT_EQ(LinesOf(Drawn(smoothed)), (tLineList{{4000, 4000, 6000, 5000, 8000, 4000}}));
+
+    smoothed.SetFlag(VEC_FFT_SMOOTH, true);
+    smoothed.Data().fftWindow = 100;
+    EXPECT_EQ(Drawn(smoothed).lines.size(), 2u);
+    EXPECT_EQ(smoothed.Data().fftWindow, 10);
+}
+
+TEST_F(VectorDrawing, KeepsMinutesOfAJulianDateApart) {
+    constexpr double kStep = 0.001;
+    ChartVector& vector =
+        AddVector(VEC_SYMBOLS, {kJulianDate, kJulianDate + kStep, kJulianDate + 4 * kStep}, {1, 2, 3});
+    const tRecordingDevice drawn = Drawn(vector);
+    ASSERT_EQ(drawn.symbols.size(), 3u);
+    const auto x = [&](int i) { return drawn.symbols[i].centre.x; };
+    EXPECT_GT(x(2) - x(0), 5000);
+    EXPECT_NEAR(x(1) - x(0), (x(2) - x(0)) / 4, 0.1);
+}
+
+TEST_F(VectorDrawing, SkipsSymbolsThatCannotTouchThePlotArea) {
+    FixScales();
+    const tRecordingDevice drawn = Drawn(AddVector(VEC_SYMBOLS, {103, 104, 1e300}, {50, 50, 50}));
+    ASSERT_EQ(drawn.symbols.size(), 1u);
+    EXPECT_EQ(drawn.symbols[0].symbol.size, 350);
+}
+
+TEST_F(VectorDrawing, DrawsErrorBarsFromTheEdgeOfTheSymbol) {
+    using tSpec = tErrorBarSpec;
+    FixScales();
+    ChartVector& vector = AddVector(0, {50, 20}, {40, 0});
+    vector.Data().symbolSize = 2;
+    const int errorColumn = FillColumn({-10, kGap});
+
+    const struct {
+        bool symbols;
+        tSpec x, y;
+        tLineList lines;
+    } kCases[] = {
+        {true, {}, {tSpec::kOn, errorColumn}, {{7000, 7200, 7000, 8000}, {7000, 6800, 7000, 6000}}},
+        {true, {tSpec::kOn | tSpec::kAbsolute, 0, 2}, {}, {}},
+        {true,
+         {tSpec::kOn | tSpec::kAbsolute, 0, 3},
+         {tSpec::kAbsolute, 0, 30},
+         {{7200, 7000, 7300, 7000}, {6800, 7000, 6700, 7000}, {4200, 3000, 4300, 3000}, {3800, 3000, 3700, 3000}}},
+        {false,
+         {},
+         {tSpec::kOn | tSpec::kPercent | tSpec::kEndBars, 0, 0, 25},
+         {{7000, 7000, 7000, 8000}, {6900, 8000, 7100, 8000}, {7000, 7000, 7000, 6000}, {6900, 6000, 7100, 6000}}},
+    };
+    for (const auto& c : kCases) {
+        vector.SetFlag(VEC_SYMBOLS, c.symbols);
+        vector.Data().xErrors = c.x;
+        vector.Data().yErrors = c.y;
+        EXPECT_THAT(LinesOf(Drawn(vector)), UnorderedElementsAreArray(c.lines));
+    }
+}
+
+TEST_F(VectorDrawing, APolygonKeepsAllItsPoints) {
+    std::vector<double> xs, ys;
+    for (int i = 0; i < kRowCount; ++i) {
+        xs.push_back(std::cos(Radians(360.0 * i / kRowCount)));
+        ys.push_back(std::sin(Radians(360.0 * i / kRowCount)));
+    }
+    const tRecordingDevice drawn = Drawn(AddVector(VEC_POLYGON, xs, ys));
+    std::size_t points = 0;
+    for (const auto& line : drawn.lines) points += line.points.size();
+    for (const auto& polygon : drawn.polygons) points += polygon.points.size();
+    EXPECT_GE(points, xs.size());
+}
+
+}  // namespace
+}  // namespace zp::test
