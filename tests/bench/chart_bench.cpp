@@ -28,7 +28,8 @@ void FillSheet(tWorksheet& sheet, int vectors, int points, double noise) {
     for (int row = 0; row < points; ++row) {
         const double x = 20.0 * row / points;
         sheet.SetNumber(0, row, x);
-        for (int n = 1; n <= vectors; ++n) sheet.SetNumber(n, row, n + std::sin(x + n) + noise * normal(random));
+        for (int n = 1; n <= vectors; ++n)
+            sheet.SetNumber(n, row, n + std::sin(x + n) + noise * normal(random));
     }
 }
 

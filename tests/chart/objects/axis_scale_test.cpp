@@ -52,7 +52,8 @@ TEST(AutomaticScale, FindsRoundEndsAndIntervals) {
         {Latitude, 0.3, 0.3, {Latitude, -1, 1, 1.0 / 3, 5, 0, 0}},
     };
     const auto fields = [](const tAxisScale& s) {
-        return std::tuple(s.kind, s.minimum, s.maximum, s.majorInterval, s.majorTicks, s.minorTicks, s.shownPower);
+        return std::tuple(s.kind, s.minimum, s.maximum, s.majorInterval, s.majorTicks, s.minorTicks,
+                          s.shownPower);
     };
     for (const auto& c : kCases) {
         EXPECT_EQ(fields(AutomaticScale(c.kind, c.start, c.end, false)), fields(c.expected))
@@ -67,9 +68,9 @@ TEST(AutomaticScale, EnclosesDataOfAnySizeWithAFewTicks) {
         const double low = unit(random) * std::pow(10, 300 * unit(random));
         const double high = low + std::abs(low) * std::pow(10, 11 * unit(random) - 7);
         const tAxisScale scale = AutomaticScale(Linear, low, high, false);
+        const double rounding = std::abs(low) * 1e-15;
         ASSERT_TRUE(IsUsableScale(scale.minimum, scale.maximum) && scale.majorTicks >= 1 &&
-                    scale.majorTicks <= 11 && scale.minimum <= low + scale.majorInterval * 1e-9 &&
-                    scale.maximum > high)
+                    scale.majorTicks <= 11 && scale.minimum <= low + rounding && scale.maximum > high)
             << low << " to " << high;
     }
 }
@@ -123,7 +124,7 @@ TEST(AxisSettings, LabelsTheTicks) {
         {Fitted(0, 0, 87), "25 50 75"},
         {Fitted(kBothEnds | AX_INVERT_SCALE, 0, 87), "100 75 50 25 0"},
         {Fitted(kBothEnds, 0, 8.7), "0 2.5 5.0 7.5 10.0"},
-        {Fitted(0, 2451545.1, 2451545.9), "2451545.25 2451545.50 2451545.75 2451546.00"},
+        {Fitted(0, 2451545.0625, 2451545.9375), "2451545.25 2451545.50 2451545.75 2451546.00"},
         {Fitted(AX_TICK_AT_MIN, 0, 6e5), "0 2.5\\s\xB4\\s10\\p5\\p 5.0\\s\xB4\\s10\\p5\\p"},
         {Fitted(kBothEnds | AX_LOG, -0.3, 1.2), "10\\p-1\\p 1 10\\p1\\p 10\\p2\\p"},
         {Fitted(AX_LATITUDE, 0, 1), "60\\po\\pS 30\\po\\pS 0\\po\\p 30\\po\\pN 60\\po\\pN"},

@@ -129,6 +129,15 @@ TEST_F(Axis, PlacesLabelsAndCaptionOutsideTheTicks) {
     EXPECT_EQ(axis.Caption()->GetAngle(), 0);
 }
 
+TEST_F(Axis, LeavesOutLabelsThatWouldPrintOverEachOther) {
+    xAxis.InsertNew<tAxisLabels>();
+    xAxis.Settings().scaleMinimum = 2451500;
+    xAxis.Settings().scaleMaximum = 2451600;
+    EXPECT_THAT(Drawn(xAxis).Strings(), ElementsAre("2451520", "2451560"));
+    xAxis.Labels()->Rotate(90);
+    EXPECT_EQ(Drawn(xAxis).texts.size(), 4u);
+}
+
 TEST_F(Axis, ACopySharesOneScaleWithItsSource) {
     tAxis& mirror = AddAxis(AX_CROSS_AT_MAX);
     mirror.Settings().copyOf = xAxis.Number();
@@ -222,7 +231,8 @@ TEST_F(Axis, EditingACopyMakesItIndependentOnlyWithConsent) {
     user.onAxis = [](dlg::tAxisOptions&) {};
     EXPECT_FALSE(mirror.Edit());
     EXPECT_EQ(mirror.Settings().copyOf, 1);
-    EXPECT_THAT(host.questions, ElementsAre("This axis is currently a copy of \"Axis 1\". Make it different?"));
+    EXPECT_THAT(host.questions,
+                ElementsAre("This axis is currently a copy of \"Axis 1\". Make it different?"));
 
     host.answers = {tAnswer::Yes};
     EXPECT_TRUE(mirror.Edit());

@@ -118,10 +118,10 @@ TEST_F(Vector, DefaultStylesCycle) {
     const struct {
         int n, flags, symbol, colour, dashes, fill;
     } kCases[] = {
-        {1, kAll, 0, 1, 0, FILL_BACKGROUND},   {2, kAll, 0, 2, 1, FILL_SOLID},
-        {9, kAll, 4, 9, 1, FILL_BACKGROUND},   {12, kAll, 6, 12, 4, FILL_BACKGROUND},
-        {16, kAll, 0, 1, 0, FILL_BACKGROUND},  {17, kAll, 0, 2, 2, FILL_SOLID},
-        {4, INC_SYMBOL, 1, 1, 0, FILL_SOLID},  {3, INC_COLOUR, 0, 3, 0, FILL_BACKGROUND},
+        {1, kAll, 0, 1, 0, FILL_BACKGROUND},  {2, kAll, 0, 2, 1, FILL_SOLID},
+        {9, kAll, 4, 9, 1, FILL_BACKGROUND},  {12, kAll, 6, 12, 4, FILL_BACKGROUND},
+        {16, kAll, 0, 1, 0, FILL_BACKGROUND}, {17, kAll, 0, 2, 2, FILL_SOLID},
+        {4, INC_SYMBOL, 1, 1, 0, FILL_SOLID}, {3, INC_COLOUR, 0, 3, 0, FILL_BACKGROUND},
     };
     for (const auto& c : kCases) {
         ChartVector& vector = AddVector(0, {}, {});

@@ -24,7 +24,8 @@ TEST(FitCurves, EachCurveNeedsEnoughPoints) {
     } kCases[] = {{2, 0}, {3, 4}, {4, 5}, {9999, 5}};
     for (const auto& c : kCases) {
         const tXYArray points = Points(c.points, 0, [](double x) { return x * x; });
-        EXPECT_EQ(FitCurves(points, VEC_ANY_CURVE, {.lowessFraction = 0.01f}, 0, 10).size(), c.curves) << c.points;
+        EXPECT_EQ(FitCurves(points, VEC_ANY_CURVE, {.lowessFraction = 0.01f}, 0, 10).size(), c.curves)
+            << c.points;
     }
 }
 
@@ -107,11 +108,17 @@ TEST_F(VectorDrawing, DrawsErrorBarsFromTheEdgeOfTheSymbol) {
         {true,
          {tSpec::kOn | tSpec::kAbsolute, 0, 3},
          {tSpec::kAbsolute, 0, 30},
-         {{7200, 7000, 7300, 7000}, {6800, 7000, 6700, 7000}, {4200, 3000, 4300, 3000}, {3800, 3000, 3700, 3000}}},
+         {{7200, 7000, 7300, 7000},
+          {6800, 7000, 6700, 7000},
+          {4200, 3000, 4300, 3000},
+          {3800, 3000, 3700, 3000}}},
         {false,
          {},
          {tSpec::kOn | tSpec::kPercent | tSpec::kEndBars, 0, 0, 25},
-         {{7000, 7000, 7000, 8000}, {6900, 8000, 7100, 8000}, {7000, 7000, 7000, 6000}, {6900, 6000, 7100, 6000}}},
+         {{7000, 7000, 7000, 8000},
+          {6900, 8000, 7100, 8000},
+          {7000, 7000, 7000, 6000},
+          {6900, 6000, 7100, 6000}}},
     };
     for (const auto& c : kCases) {
         vector.SetFlag(VEC_SYMBOLS, c.symbols);
