@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chart/graphics/attributes.h"
@@ -92,6 +93,8 @@ public:
     double TextExtent(std::string_view text);
     tBox DrawText(std::string_view text);
     tBox DrawTextAt(double x, double y, std::string_view text);
+    // Hides what an opaque text at the current point would hide, without drawing the text.
+    void ClearBehindText(std::string_view text);
 
     // The pictures fill the box. A damaged one is drawn as far as it can be.
     void PlayMetaFile(std::span<const std::uint8_t> metafile, const tBox& box);
@@ -122,6 +125,8 @@ private:
 
     void SelectFace();
     double FontHeight(bool symbol) const;
+    std::pair<double, double> AscentAndDescent() const;
+    tDevicePoint AlignmentShift(double width) const;
     double AscentRatio(bool symbol) const;
     tTextLayout LayOut(std::string_view text) const;
     tDeviceFont DeviceFont(const tPlacedRun& run) const;

@@ -140,20 +140,36 @@ tBox tGraphicsPort::DrawTextAt(double x, double y, std::string_view text) {
     return DrawText(text);
 }
 
+// In text heights.
+std::pair<double, double> tGraphicsPort::AscentAndDescent() const {
+    if (StrokeFont(isSymbolFace_)) return {kStrokeAscent, kStrokeDescent};
+    const double ascent = AscentRatio(isSymbolFace_) / kGlyphHeightFactor;
+    return {ascent, 1 / kGlyphHeightFactor - ascent};
+}
+
+// From the current point to the start of the baseline, along it and across it.
+tDevicePoint tGraphicsPort::AlignmentShift(double width) const {
+    const auto [ascent, descent] = AscentAndDescent();
+    const double indent = textAlign_ & TXA_LEFT ? 0 : textAlign_ & TXA_CENTRE ? -width / 2 : -width;
+    double rise = textAlign_ & TXA_MIDDLE ? -0.5 : 0;
+    if (textAlign_ & (TXA_BOTTOM | TXA_TOP)) rise = textAlign_ & TXA_BOTTOM ? descent : -ascent;
+    return {indent, rise * TextHeight()};
+}
+
+void tGraphicsPort::ClearBehindText(std::string_view text) {
+    const tTextLayout layout = LayOut(text);
+    const tDevicePoint start = FromBaseline(current_, AlignmentShift(layout.width));
+    EndPath();
+    for (const tPlacedRun& run : layout.runs) ClearBehind(run, start);
+}
+
 tBox tGraphicsPort::DrawText(std::string_view text) {
     const tTextLayout layout = LayOut(text);
     const double height = TextHeight();
-    const bool stroked = StrokeFont(isSymbolFace_) != nullptr;
-    const double ascent = stroked ? kStrokeAscent : AscentRatio(isSymbolFace_) / kGlyphHeightFactor;
-    const double descent = stroked ? kStrokeDescent : 1 / kGlyphHeightFactor - ascent;
-
-    const double indent = textAlign_ & TXA_LEFT     ? 0
-                          : textAlign_ & TXA_CENTRE ? -layout.width / 2
-                                                    : -layout.width;
-    double rise = textAlign_ & TXA_MIDDLE ? -0.5 : 0;
-    if (textAlign_ & (TXA_BOTTOM | TXA_TOP)) rise = textAlign_ & TXA_BOTTOM ? descent : -ascent;
-    const tDevicePoint start = FromBaseline(current_, {indent, rise * height});
-    const tDevicePoint end = FromBaseline(current_, {indent + layout.width, 0});
+    const auto [ascent, descent] = AscentAndDescent();
+    const tDevicePoint shift = AlignmentShift(layout.width);
+    const tDevicePoint start = FromBaseline(current_, shift);
+    const tDevicePoint end = FromBaseline(current_, {shift.x + layout.width, 0});
 
     const tPenRecord pen = pen_;
     EndPath();

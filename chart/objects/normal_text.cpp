@@ -32,15 +32,24 @@ void tNormalText::Store(tOutStream& out) const {
 
 void tNormalText::Draw(tGraphicsPort& port) {
     SelectTextStyle(port);
-    tPoint start = ReferencePoint();
+    const auto forEachLine = [&](const auto& visit) {
+        tPoint start = ReferencePoint();
+        std::string_view rest = GetText();
+        do {
+            port.MoveTo(start.x, start.y);
+            visit(NextLine(rest));
+            port.MoveTo(start.x, start.y);
+            port.MoveRelText(0, -lineSpacing_);
+            start = port.GetCurrentPoint();
+        } while (!rest.empty());
+    };
+
+    // The lines overlap, so the background of one would cut the descenders off the one above.
+    forEachLine([&](std::string_view line) { port.ClearBehindText(line); });
+    port.SetOpaque(false);
     tBox covered = kEmptyBox;
-    std::string_view rest = GetText();
-    do {
-        covered = UnionBox(covered, port.DrawTextAt(start.x, start.y, NextLine(rest)));
-        port.MoveTo(start.x, start.y);
-        port.MoveRelText(0, -lineSpacing_);
-        start = port.GetCurrentPoint();
-    } while (!rest.empty());
+    forEachLine([&](std::string_view line) { covered = UnionBox(covered, port.DrawText(line)); });
+    port.SetOpaque(IsOpaque());
 
     FitToBox(covered);
     DrawBorder(port, BorderPen());

@@ -1,5 +1,8 @@
 #include "chart/objects/titles.h"
 
+#include "chart/objects/chart.h"
+#include "engine/base/maths.h"
+
 namespace zp {
 
 void tTitle::PlaceAbove(const tChartObject& chart) {
@@ -8,6 +11,21 @@ void tTitle::PlaceAbove(const tChartObject& chart) {
     MakeHeading();
     SetAngle(0);
     SetAnchor(chart.GetLeft() + width / 2, chart.Box().y2 + (width + height) / 2 / kMeanSideToGap);
+}
+
+bool tTitle::Edit() {
+    if (!tTextItem::Edit()) return false;
+    const tChart* chart = OwnerChart();
+    if (!chart || GetText().empty()) return true;
+
+    tChartObject* major = chart->FirstOfType(tTypeId::MajorTitle);
+    const tChartObject* minor = chart->FirstOfType(tTypeId::MinorTitle);
+    if (major && minor && major->Offset() == tPoint{} && minor->Offset() == tPoint{}) {
+        const float lineHeight =
+            ClampToSingle(minor->GetFont(tChartFontStyle::MinorTitle).size * kPageUnitsPerPoint);
+        major->MoveBy(0, lineHeight, false);
+    }
+    return true;
 }
 
 }  // namespace zp

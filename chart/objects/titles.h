@@ -9,6 +9,8 @@ class tTitle : public tTextItem {
 public:
     // The chart calls this before it draws the title, while its box holds everything drawn so far but titles.
     void PlaceAbove(const tChartObject& chart);
+    // Both titles have the same anchor. While neither has been moved, this lifts the major one clear.
+    bool Edit() override;
     bool CanAlignText() const override { return false; }
 
 protected:

@@ -29,6 +29,28 @@ TEST_F(Texts, TitlesStandAboveTheCentreWhereverTheOtherIsMoved) {
     EXPECT_EQ(major->Box(), box) << "drawn alone, as for the clipboard";
 }
 
+TEST_F(Texts, TheSecondTitleDoesNotHideTheFirst) {
+    auto* major = chart->InsertNew<tMajorTitle>("Major");
+    auto* minor = chart->InsertNew<tMinorTitle>();
+    minor->Edit();
+    EXPECT_EQ(major->Offset(), tPoint{}) << "cancelled";
+
+    dialogs.onInput = [](std::string& text) { text = "Typed"; };
+    EXPECT_TRUE(minor->Edit() && major->Edit());
+    Draw();
+    EXPECT_NEAR(major->Box().y1, minor->Box().y2, 1);
+}
+
+TEST_F(Texts, AnOpaqueTextClearsBehindAllItsLinesBeforeItWritesAny) {
+    struct : tRecordingDevice {
+        void DrawText(tDevicePoint, std::string_view, const tDeviceFont&) override {
+            EXPECT_EQ(polygons.size(), 2u);
+        }
+    } device;
+    tGraphicsPort port({}, device);
+    chart->InsertNew<tNormalText>("gypsy\nmoth")->Draw(port);
+}
+
 TEST_F(Texts, AFreeTextDrawsItsLinesFromItsOwnersCornerAtAnyAngle) {
     auto* text = chart->InsertNew<tNormalText>("one\r\n\rtwo\n");
     text->SetAnchor(100, 200);
