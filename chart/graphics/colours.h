@@ -34,6 +34,12 @@ inline constexpr tPalette kDefaultPalette = {
     MakeRgb(255, 255, 0),   MakeRgb(0, 0, 255),     MakeRgb(255, 0, 255), MakeRgb(0, 255, 255),
 };
 
+// The fixed colours from which the worksheet window is painted.
+inline constexpr tPalette kSheetColours = {
+    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+    0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
+};
+
 // Also the custom colours of the colour dialogs, so the user may change it.
 inline tPalette ChartPalette = kDefaultPalette;
 

@@ -1,17 +1,12 @@
-// The colours of the worksheet window: sixteen fixed ones, and the pairs of them that the configuration
-// keeps.
+// The colours of the worksheet window: the pairs of kSheetColours that the configuration keeps.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-namespace zp {
+#include "chart/graphics/colours.h"
 
-// As 0x00BBGGRR.
-inline constexpr std::array<std::uint32_t, 16> kSheetColours = {
-    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
-    0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
-};
+namespace zp {
 
 // Two indexes into kSheetColours.
 struct tColourPair {

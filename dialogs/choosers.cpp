@@ -1,0 +1,95 @@
+#include "dialogs/choosers.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QPainter>
+#include <QPushButton>
+
+#include "dialogs/preview.h"
+#include "platform/qt_text.h"
+
+namespace zp::dlg {
+namespace {
+
+tRgb FromQColor(const QColor& color) {
+    return MakeRgb(color.red(), color.green(), color.blue());
+}
+
+// Qt's font chooser has no colour of its own.
+void AddColorButton(QFontDialog& dialog, tRgb& color) {
+    auto* button = dialog.findChild<QDialogButtonBox*>()->addButton("&Color...", QDialogButtonBox::ResetRole);
+    button->setAutoDefault(false);
+    ShowSwatch(*button, color);
+    QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &color, button] {
+        color = ChooseColor(&dialog, color).value_or(color);
+        ShowSwatch(*button, color);
+    });
+}
+
+// The chooser finds a family and a style only by the names under which they are installed.
+QFont AsInstalled(QFont font) {
+    const QFontInfo installed(font);
+    font.setFamily(installed.family());
+    font.setStyleName(installed.styleName());
+    return font;
+}
+
+// Without the foundry that Qt appends in brackets, which other computers would not know.
+QString FaceOf(const QFont& font) {
+    return font.family().section(" [", 0, 0);
+}
+
+std::uint16_t StyleOf(const QFont& font) {
+    return (font.bold() ? tFontSpec::kBold : 0) | (font.italic() ? tFontSpec::kItalic : 0) |
+           (font.underline() ? tFontSpec::kUnderline : 0);
+}
+
+}  // namespace
+
+// The desktop's own chooser would know nothing of the custom colours.
+std::optional<tRgb> ChooseColor(QWidget* parent, tRgb color) {
+    const QColor chosen =
+        QColorDialog::getColor(ToQColor(color), parent, "Color", QColorDialog::DontUseNativeDialog);
+    return chosen.isValid() ? std::optional(FromQColor(chosen)) : std::nullopt;
+}
+
+void EditFont(QWidget* parent, tFontSpec& font) {
+    tRgb color = font.color;
+    QFontDialog dialog(parent);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setWindowTitle("Font");
+    dialog.setCurrentFont(AsInstalled(ToQFont(font)));
+    AddColorButton(dialog, color);
+
+    const QFont offered = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted) return;
+
+    const QFont chosen = dialog.selectedFont();
+    if (chosen.family() != offered.family()) font.name = FromQString(FaceOf(chosen));
+    if (chosen.pointSize() != offered.pointSize()) font.size = static_cast<std::int16_t>(chosen.pointSize());
+    if (StyleOf(chosen) != StyleOf(offered)) font.style = StyleOf(chosen);
+    font.color = color;
+}
+
+void ShowSwatch(QAbstractButton& button, tRgb color) {
+    QPixmap swatch(button.iconSize() * button.devicePixelRatioF());
+    swatch.setDevicePixelRatio(button.devicePixelRatioF());
+    swatch.fill(Qt::gray);
+    QPainter(&swatch).fillRect(QRect({}, button.iconSize()).adjusted(1, 1, -1, -1), ToQColor(color));
+    button.setIcon(swatch);
+}
+
+tCustomColorScope::tCustomColorScope(tCustomColors& colors) : colors_(colors) {
+    for (int i = 0; i < std::ssize(colors_); ++i) QColorDialog::setCustomColor(i, ToQColor(colors_[i]));
+}
+
+tCustomColorScope::~tCustomColorScope() {
+    for (int i = 0; i < std::ssize(colors_); ++i) {
+        const QColor color = QColorDialog::customColor(i);
+        if (color != ToQColor(colors_[i])) colors_[i] = FromQColor(color);
+    }
+}
+
+}  // namespace zp::dlg
