@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/text.h"
@@ -52,10 +53,12 @@ private:
     };
 
     bool Step();
-    void Push(double number);
+    void ReportDepth(int depth);
+    tInstruction Take() { return std::exchange(at_, at_.Next()); }
+    void Push(tEntry entry);
     void Replace(double result);
     void Fetch();
-    void Call(const tOperation& operation);
+    void Call(tInstruction call);
     double RunProcedure(const tOperation& procedure, const tEvalArgs& arguments);
     tEvalArg Decode(const tEntry& entry, tArgKind kind) const;
     tWorksheet* SheetOf(tInstruction reference) const;
@@ -73,43 +76,49 @@ private:
 void tEvaluation::Run() {
     SetMathError(MATH_OK);
     const tInstruction end = formula_.code.end();
-    while (at_ != end && Step() && !context_.Failed()) ++at_;
-    if (!context_.Failed() && depth_ != 1) {
-        ReportEvalError(context_, tEvalError::ArgumentStack, "argtop=" + IntToText(depth_));
+    while (at_ != end && !context_.Failed()) {
+        if (!Step()) break;
     }
+    if (!context_.Failed() && depth_ != 1) ReportDepth(depth_);
 }
 
-// False at the end of the expression.
+void tEvaluation::ReportDepth(int depth) {
+    ReportEvalError(context_, tEvalError::ArgumentStack, "argtop=" + IntToText(depth));
+}
+
+// False at the end of the expression. Each case takes its own instruction, whose size is then a constant.
 bool tEvaluation::Step() {
     switch (at_.Opcode()) {
     case OP_COMMENT:
     case OP_REPEAT: return false;
-    case OP_NUMBER: Push(at_.Number()); break;
-    case OP_FETCH: Fetch(); break;
-    case OP_SHEET: break;
+    case OP_NUMBER: Push({Take().Number()}); break;
+    case OP_CELL: Push({0, Take()}); break;
+    case OP_SHEET: Take(); break;
+    case OP_FETCH:
+        Take();
+        Fetch();
+        break;
     case OP_NAN: ReportEvalError(context_, tEvalError::NotAvailable); break;
-    case OP_UNARY: Replace(UnaryOperationAt(at_).apply(context_, Top().number)); break;
+    case OP_UNARY: Replace(UnaryOperationAt(Take()).apply(context_, Top().number)); break;
     case OP_BINARY:
         --depth_;
-        Replace(BinaryOperatorAt(at_).apply(context_, Top().number, stack_[depth_].number));
+        Replace(BinaryOperatorAt(Take()).apply(context_, Top().number, stack_[depth_].number));
         break;
     case OP_AGGREGATE:
     case OP_FUNCTION:
-    case OP_PROCEDURE: Call(OperationAt(at_)); break;
-    default: Push(0); break;  // a reference or a text
+    case OP_PROCEDURE: Call(Take()); return !context_.skipped;
+    default: Push({0, Take()}); break;  // another kind of reference, or a text
     }
-    return !context_.skipped;
+    return true;
 }
 
-void tEvaluation::Push(double number) {
-    if (depth_ == kStackSize) {
-        return ReportEvalError(context_, tEvalError::ArgumentStack, "argtop=" + IntToText(depth_ + 1));
-    }
-    stack_[depth_++] = {number, at_};
+inline void tEvaluation::Push(tEntry entry) {
+    if (depth_ == kStackSize) return ReportDepth(depth_ + 1);
+    stack_[depth_++] = entry;
 }
 
 // The one place where results reach the stack, so that nothing infinite ever does.
-void tEvaluation::Replace(double result) {
+inline void tEvaluation::Replace(double result) {
     if (context_.Failed()) return;
     if (std::isfinite(result)) {
         Top().number = result;
@@ -119,7 +128,7 @@ void tEvaluation::Replace(double result) {
     if (MathError != MATH_OK) ReportMathError(context_, TakeMathError());
 }
 
-void tEvaluation::Fetch() {
+inline void tEvaluation::Fetch() {
     const tCellAddress cell = Top().source.Address(Cell());
     const tWorksheet* sheet = SheetOf(Top().source);
     if (sheet && !cell.IsNone()) {
@@ -133,7 +142,7 @@ void tEvaluation::Fetch() {
 }
 
 // An instruction always follows a reference. A worksheet outside any workbook ignores qualifiers.
-tWorksheet* tEvaluation::SheetOf(tInstruction reference) const {
+inline tWorksheet* tEvaluation::SheetOf(tInstruction reference) const {
     const tInstruction next = reference.Next();
     const tSheetOwner* owner = context_.sheet.Owner();
     return next.Opcode() == OP_SHEET && owner ? owner->FindSheet(next.Text()) : &context_.sheet;
@@ -152,18 +161,19 @@ tEvalArg tEvaluation::Decode(const tEntry& entry, tArgKind kind) const {
     }
 }
 
-void tEvaluation::Call(const tOperation& operation) {
+void tEvaluation::Call(tInstruction call) {
+    const tOperation& operation = OperationAt(call);
     const auto kinds = operation.Arguments();
     tEvalArgs arguments;
     depth_ -= static_cast<int>(kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) arguments[i] = Decode(stack_[depth_ + i], kinds[i]);
-    Push(kinds.empty() ? 0 : stack_[depth_].number);
+    Push({kinds.empty() ? 0 : stack_[depth_].number});
 
     // Nothing is run on a whole number that did not fit.
     if (MathError != MATH_OK) ReportMathError(context_, TakeMathError());
     if (context_.Failed()) return;
-    Replace(at_.Opcode() == OP_PROCEDURE ? RunProcedure(operation, arguments)
-                                         : operation.evaluate(context_, arguments));
+    Replace(call.Opcode() == OP_PROCEDURE ? RunProcedure(operation, arguments)
+                                          : operation.evaluate(context_, arguments));
 }
 
 double tEvaluation::RunProcedure(const tOperation& procedure, const tEvalArgs& arguments) {

@@ -47,6 +47,16 @@ std::string NumberText(double magnitude) {
     return StrToReal(text) == magnitude ? text : ExactText(magnitude);
 }
 
+// What a statistic still reads of a range that has moved partly off the sheet.
+tCellAddress PartOnSheet(tCellAddress range) {
+    NormalizeRange(range);
+    range.firstColumn = std::max(range.firstColumn, 0);
+    range.firstRow = std::max(range.firstRow, 0);
+    range.lastColumn = std::min(range.lastColumn, kLastColumn);
+    range.lastRow = std::min(range.lastRow, kLastRow);
+    return range;
+}
+
 // A piece of an expression, and how well it holds together.
 struct tPiece {
     std::string text;
@@ -103,7 +113,10 @@ private:
 
     void PushReference(tInstruction at) {
         reference_ = at;
-        Push(FormatAddress(at.Address(formula_.Position())));
+        const tCellAddress address = at.Address(formula_.Position());
+        const tInstruction user = at.Next().Opcode() == OP_SHEET ? at.Next().Next() : at.Next();
+        const bool readsOnlyCells = user.Opcode() == OP_AGGREGATE && !address.Has(ADDR_ZERO_DEFAULT);
+        Push(FormatAddress(readsOnlyCells ? PartOnSheet(address) : address));
     }
 
     void Qualify(std::string_view sheet) {
