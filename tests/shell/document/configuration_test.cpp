@@ -1,0 +1,159 @@
+#include "shell/document/configuration.h"
+
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "chart/graphics/attributes.h"
+#include "chart/graphics/page_settings.h"
+#include "chart/objects/chart_styles.h"
+#include "engine/base/global_options.h"
+#include "engine/base/search_path.h"
+#include "engine/sheet/sheet_options.h"
+#include "shell/document/recent_files.h"
+#include "shell/document/sheet_colours.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/test_files.h"
+
+namespace zp {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+tBytes CurrentSettings() {
+    tOutStream out;
+    StoreConfig(out);
+    return out.Bytes();
+}
+
+void ChangeEverySetting() {
+    GlobalOptions = {OPT_NAN, 25};
+    DefaultPageSettings.flags = PGS_PORTRAIT;
+    DefaultSheetOptions.defaultWidth = 12;
+    DefaultChartSettings.symbolSize = 2;
+    ChartPalette[0] = 0x123456;
+    SheetColourPairs[16] = {3, 4};
+    RecentFiles = {"/Data/Run.zp3"};
+    SetDefaultPen({tColour{}, 77});
+}
+
+class Configuration : public testing::Test {
+protected:
+    Configuration() {
+        for (const char* name : {"here", "program"}) fs::create_directory(root / name);
+        fs::current_path(root / "here");
+        SetSearchPath({root / "program"});
+        ::setenv("XDG_CONFIG_HOME", (root / "user").c_str(), 1);
+    }
+    ~Configuration() override {
+        fs::current_path(previousDirectory);
+        Reset();
+    }
+
+    void Reset() {
+        tInStream in(defaults);
+        EXPECT_TRUE(LoadConfig(in));
+    }
+
+    test::tRecordingHost host;
+    const tBytes defaults = CurrentSettings();
+    const tPath previousDirectory = fs::current_path();
+    const test::tScratchDirectory root;
+    const tPath file = root / "program/ZPW.CFG";
+};
+
+TEST_F(Configuration, KeepsEverySettingInItsPlace) {
+    ChangeEverySetting();
+    const tBytes changed = CurrentSettings();
+    WriteConfig();
+    Reset();
+    ASSERT_EQ(CurrentSettings(), defaults);
+    ReadConfig({});
+    EXPECT_EQ(CurrentSettings(), changed);
+
+    constexpr struct {
+        std::size_t offset;
+        const char* bytes;
+    } kFields[] = {
+        {0, "1A 'ZPW 3.0 Configuration File' 0800 1900 0100"},
+        {62, "3200 4600 0C00"},
+        {141, "00000040"},
+        {163, "56341200"},
+        {227, "0F00 0100 0F00 0400"},
+        {291, "0300 0400 4500 0100 2000 0800 0D00 '/Data/Run.zp3' 00 AE26"},
+    };
+    const std::string stored = test::ReadFile(file);
+    for (const auto& [offset, bytes] : kFields) {
+        const tBytes expected = test::Hex(bytes);
+        EXPECT_EQ(stored.substr(offset, expected.size()), std::string(expected.begin(), expected.end()))
+            << offset;
+    }
+}
+
+TEST_F(Configuration, ADamagedFileLeavesTheDefaults) {
+    ChangeEverySetting();
+    const tBytes sound = CurrentSettings();
+    Reset();
+
+    std::vector<tBytes> files(3, sound);
+    files[0][5] = '4';   // the header
+    files[1][227] = 16;  // a colour index
+    files[2].pop_back();
+    for (const tBytes& bytes : files) {
+        test::WriteFile(file, bytes);
+        ReadConfig({});
+        EXPECT_EQ(CurrentSettings(), defaults);
+        EXPECT_THAT(std::exchange(host.errors, {}),
+                    ElementsAre('"' + file.native() + "\" is not a valid Zephyrplot configuration file."));
+    }
+}
+
+TEST_F(Configuration, TheCommandLineSetsOptionsAndNamesOneWorkbook) {
+    const tPath longName = root / (std::string(100, 'x') + ".zps");
+    for (const tPath& name : {tPath("Data.zp3"), tPath("-m"), longName}) test::WriteFile(name, "");
+    const struct {
+        std::vector<std::string> arguments;
+        tPath workbook;
+        int options;
+    } cases[] = {
+        {{"-r", "/b", "Data"}, "Data.zp3", OPT_RESTOREDESKTOP | OPT_BACKUPFILES},
+        {{"", "-", "-x", "/M"}, "", OPT_SWITCHM},
+        {{"/m", "-Colour"}, "", 0},
+        {{"/media/missing.zp3", longName, "Data"}, longName, 0},
+        {{"-m"}, "-m", 0},
+    };
+    for (const auto& [arguments, workbook, options] : cases) {
+        GlobalOptions.options = 0;
+        EXPECT_EQ(ParseCommandLine(arguments), workbook);
+        EXPECT_EQ(GlobalOptions.options, options) << arguments.back();
+    }
+}
+
+TEST_F(Configuration, RestoresOnlyTheDesktopOfThisDirectoryOrThisUser) {
+    const auto restores = [](const std::vector<std::string>& arguments) {
+        return ReadConfig(arguments).restoreDesktop;
+    };
+    test::WriteFile("ZPW.DSK", "");
+    EXPECT_FALSE(restores({}));
+    EXPECT_TRUE(restores({"-r"}));
+    EXPECT_FALSE(restores({"ZPW.DSK"}));
+
+    fs::rename("ZPW.DSK", root / "program/ZPW.DSK");
+    EXPECT_FALSE(restores({}));
+    SetSearchPath({root / "closed"});
+    test::WriteFile(LocateFileForWrite("ZPW.DSK"), "");
+    EXPECT_TRUE(restores({}));
+}
+
+TEST_F(Configuration, RecentFilesKeepTheirPlacesUntilTheListIsFull) {
+    for (int n = 0; n <= kMaxRecentFiles; ++n) AddRecentFile("/Run" + std::to_string(n));
+    AddRecentFile("/Run5");
+    AddRecentFile("");
+    ASSERT_EQ(RecentFiles.size(), 32u);
+    EXPECT_EQ(RecentFiles.front(), "/Run32");
+    EXPECT_EQ(RecentFiles.back(), "/Run1");
+}
+
+}  // namespace
+}  // namespace zp

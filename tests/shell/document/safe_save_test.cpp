@@ -1,0 +1,113 @@
+#include "shell/document/safe_save.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/global_options.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/scoped_value.h"
+#include "tests/support/test_files.h"
+
+namespace zp {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using tFiles = std::map<std::string, std::string>;
+
+class SafeSave : public testing::Test {
+protected:
+    bool Save(const tPath& name, std::string_view content, tBackup backup = tBackup::ByOption) {
+        return SaveFile(name, backup, [&](tOutStream& out) { out.WriteChars(content); });
+    }
+
+    tFiles Files() const {
+        tFiles files;
+        for (const auto& entry : fs::directory_iterator(directory.Path()))
+            files[entry.path().filename()] = test::ReadFile(entry);
+        return files;
+    }
+
+    test::tRecordingHost host;
+    const test::tScopedValue<tGlobalOptions> options{GlobalOptions, {}};
+    const test::tScratchDirectory directory;
+    const tPath target = directory / "run.zp3";
+};
+
+TEST_F(SafeSave, KeepsOneBackupWhenAskedTo) {
+    for (const char* content : {"1", "2", "3"}) ASSERT_TRUE(Save(target, content));
+    EXPECT_EQ(Files(), (tFiles{{"run.zp3", "3"}, {"run.BAK", "2"}}));
+
+    ASSERT_TRUE(Save(target, "4", tBackup::Never));
+    SetOption(OPT_BACKUPFILES, false);
+    ASSERT_TRUE(Save(target, "5"));
+    EXPECT_EQ(Files(), (tFiles{{"run.zp3", "5"}, {"run.BAK", "2"}}));
+}
+
+TEST_F(SafeSave, AFullDiskLeavesTheFileAndItsBackup) {
+    for (const char* content : {"older", "old"}) ASSERT_TRUE(Save(target, content));
+
+    rlimit usual{};
+    ::getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{100, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = Save(target, std::string(1000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(host.errors, ElementsAre("Error -4 writing to output file: " + target.native()));
+    EXPECT_EQ(test::ReadFile(target), "old");
+    EXPECT_EQ(test::ReadFile(directory / "run.BAK"), "older");
+}
+
+TEST_F(SafeSave, AFailedRenameIsAFailedSave) {
+    ASSERT_TRUE(Save(target, "old"));
+    EXPECT_FALSE(
+        SaveFile(target, tBackup::ByOption, [&](tOutStream&) { fs::remove(directory / "run.$$$"); }));
+    EXPECT_EQ(test::ReadFile(target), "old");
+
+    fs::remove(directory / "run.BAK");
+    fs::create_directories(directory / "run.BAK/in the way");
+    EXPECT_FALSE(Save(target, "new"));
+    EXPECT_EQ(test::ReadFile(target), "old");
+    EXPECT_THAT(host.errors, testing::ElementsAreArray(
+                                 std::vector(2, "Error -1 writing to output file: " + target.native())));
+}
+
+TEST_F(SafeSave, ReportsATargetThatCannotBeCreated) {
+    for (const tPath& name : {directory / "missing/run.zp3", directory.Path()}) {
+        EXPECT_FALSE(Save(name, "new"));
+        EXPECT_THAT(std::exchange(host.errors, {}),
+                    ElementsAre("Error creating output file: " + name.native()));
+    }
+}
+
+TEST_F(SafeSave, KeepsLinksAndPermissionsAndNeverWritesThroughALeftover) {
+    constexpr auto kPermissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write;
+    test::WriteFile(target, "old");
+    test::WriteFile(directory / "other", "precious");
+    fs::permissions(target, kPermissions);
+    fs::create_symlink("run.zp3", directory / "link.zp3");
+    fs::create_symlink("other", directory / "run.$$$");
+
+    ASSERT_TRUE(Save(directory / "link.zp3", "new"));
+    EXPECT_EQ(Files(),
+              (tFiles{{"link.zp3", "new"}, {"run.zp3", "new"}, {"run.BAK", "old"}, {"other", "precious"}}));
+    EXPECT_EQ(fs::status(target).permissions(), kPermissions);
+}
+
+TEST_F(SafeSave, ATargetMayHaveTheExtensionOfItsCompanions) {
+    for (const char* name : {"a.$$$", "b.BAK"}) {
+        for (const char* content : {"old", "new"}) ASSERT_TRUE(Save(directory / name, content));
+    }
+    EXPECT_EQ(Files(), (tFiles{{"a.$$$", "new"}, {"a.BAK", "old"}, {"b.BAK", "new"}, {"b.BAK.BAK", "old"}}));
+}
+
+}  // namespace
+}  // namespace zp

@@ -1,0 +1,160 @@
+#include "shell/document/workbook_file.h"
+
+#include <gmock/gmock.h>
+
+#include "chart/graphics/graphics_port.h"
+#include "shell/document/recent_files.h"
+#include "tests/support/cell_listing.h"
+#include "tests/support/full_workbook.h"
+#include "tests/support/recording_device.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/scoped_value.h"
+#include "tests/support/scripted_file_dialogs.h"
+
+namespace zp {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+tBytes BytesOf(const tWorkbook& workbook) {
+    tOutStream out;
+    WriteWorkbookFile(out, workbook);
+    return out.Bytes();
+}
+
+// Gives the number of symbols drawn.
+std::size_t RecalculateAndDraw(tWorkbook& workbook) {
+    for (const auto& sheet : workbook.Sheets()) sheet->RecalcAll();
+    test::tRecordingDevice device;
+    for (const auto& page : workbook.ChartPages()) {
+        tGraphicsPort port(page->Settings(), device);
+        page->Draw(port);
+    }
+    return device.symbols.size();
+}
+
+class WorkbookFile : public testing::Test {
+protected:
+    test::tRecordingHost host;
+    test::tScriptedFileDialogs dialogs;
+    const test::tScopedValue<std::vector<tPath>> recent{RecentFiles, {}};
+    const test::tScratchDirectory directory;
+    const tPath name = directory / "Run.zp3";
+};
+
+TEST_F(WorkbookFile, BeginsWithTheHeaderAndTheActivePages) {
+    const auto workbook = test::MakeFullWorkbook();
+    workbook->ChartPages().Select(1);
+    const tBytes expected = test::Hex("24 'ZP3 WorkBook Format (C) QEL Software' C404 0000 0100" +
+                                      std::string(64, '0') + "3200 0200 1400 0500 BA04 0600 'Sheet1'");
+    tBytes bytes = BytesOf(*workbook);
+    bytes.resize(expected.size());
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(WorkbookFile, EveryKindOfCellAndObjectSurvivesByteForByte) {
+    const auto workbook = test::MakeFullWorkbook(name);
+    const std::size_t symbols = RecalculateAndDraw(*workbook);
+    ASSERT_GE(symbols, 4u);
+    workbook->Sheets().Select(1);
+    ASSERT_TRUE(workbook->Save());
+
+    std::filesystem::permissions(name, std::filesystem::perms::owner_read);
+    const auto reopened = OpenWorkbookFile(name);
+    ASSERT_TRUE(reopened);
+    EXPECT_FALSE(reopened->IsModified());
+    EXPECT_EQ(reopened->FileName(), name);
+    ASSERT_TRUE(reopened->WriteFile(directory / "again.zp3"));
+    const std::string first = test::ReadFile(name);
+    const std::string second = test::ReadFile(directory / "again.zp3");
+    EXPECT_TRUE(first == second) << "from offset "
+                                 << std::ranges::mismatch(first, second).in1 - first.begin();
+    EXPECT_EQ(test::Listing(*reopened->Sheets().At(0)), test::Listing(*workbook->Sheets().At(0)));
+
+    // Formulas and vectors find their worksheet in the new workbook.
+    reopened->ActiveSheet().SetNumber(0, 2, 3.5);
+    EXPECT_EQ(RecalculateAndDraw(*reopened), symbols);
+    EXPECT_EQ(reopened->Sheets().At(0)->GetValue(0, 0), 7);
+    EXPECT_THAT(host.errors, IsEmpty());
+}
+
+TEST_F(WorkbookFile, ANewWorkbookIsSavedThroughTheDialog) {
+    tWorkbook workbook(directory / "book7.ZP3");
+    EXPECT_FALSE(workbook.Save());
+    dialogs.chosenName = name;
+    EXPECT_TRUE(workbook.Save());
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[0].initialName, directory / "book7.ZP3");
+    EXPECT_EQ(workbook.FileName(), name);
+    EXPECT_THAT(RecentFiles, ElementsAre(name));
+
+    EraseFile(name);
+    EXPECT_TRUE(workbook.Save());
+    EXPECT_FALSE(FileExists(name)) << "nothing had changed";
+}
+
+TEST_F(WorkbookFile, ChangesAreOnlyGivenUpWhenTheUserSaysSo) {
+    tWorkbook workbook("/no/such.zp3");
+    EXPECT_TRUE(workbook.QuerySave());
+    workbook.ActiveSheet().SetNumber(0, 0, 1);
+
+    host.answers = {tAnswer::Cancel, tAnswer::No, tAnswer::Yes, tAnswer::Yes};
+    EXPECT_FALSE(workbook.QuerySave());
+    EXPECT_TRUE(workbook.QuerySave());
+    EXPECT_FALSE(workbook.QuerySave()) << "the save failed";
+    EXPECT_EQ(host.questions.at(0), "Save changes made to \"/no/such.zp3\"?");
+    EXPECT_TRUE(workbook.IsModified());
+
+    workbook.SetFileName(name);
+    EXPECT_TRUE(workbook.QuerySave());
+    EXPECT_FALSE(workbook.IsModified());
+}
+
+TEST_F(WorkbookFile, AStaleAutosaveCopyNeverTakesTheWorkbooksPlace) {
+    test::WriteFile(directory / "Run.ASV", "stale");
+    tWorkbook workbook(name);
+    ASSERT_TRUE(workbook.SaveNow());
+    EXPECT_TRUE(OpenWorkbookFile(name));
+}
+
+TEST_F(WorkbookFile, SaysWhyAFileCannotBeOpened) {
+    const std::string shown = name.native();
+    EXPECT_FALSE(OpenWorkbookFile(name));
+    test::WriteFile(name, "something else");
+    EXPECT_FALSE(OpenWorkbookFile(name));
+    for (const char* rest : {"", "0000", "1234"}) {
+        test::WriteFile(name, test::Hex("24 'ZP3 WorkBook Format (C) QEL Software'" + std::string(rest)));
+        EXPECT_FALSE(OpenWorkbookFile(name));
+    }
+    EXPECT_THAT(host.errors,
+                ElementsAre("File \"" + shown + "\" not found.",
+                            "File " + shown + " not correct Zephyrplot 3 Format.",
+                            "File \"" + shown + "\" not correct Zephyrplot 3 format.",
+                            "Error -3 reading input file: " + shown, "Error -7 reading input file: " + shown,
+                            "Error -5 reading input file: " + shown));
+    EXPECT_THAT(RecentFiles, IsEmpty());
+    EXPECT_EQ(host.progressTotal, 0);
+}
+
+TEST_F(WorkbookFile, ADamagedFileIsRefusedOrSafeToUse) {
+    const auto sample = test::MakeFullWorkbook();
+    sample->ActiveSheet().TakeCell(kLastColumn, kLastRow);
+    const tBytes sound = BytesOf(*sample);
+    for (std::size_t position = 0; position < sound.size(); ++position) {
+        host.errors.clear();
+        EXPECT_FALSE(ReadWorkbookFile({"cut", std::span(sound).first(position)})) << position;
+        EXPECT_FALSE(host.errors.empty()) << position;
+
+        tBytes damaged = sound;
+        damaged[position] ^= 0xFF;
+        if (const auto workbook = ReadWorkbookFile({"damaged", damaged})) {
+            RecalculateAndDraw(*workbook);
+            const tBytes stored = BytesOf(*workbook);
+            EXPECT_TRUE(ReadWorkbookFile({"stored", stored})) << position;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zp

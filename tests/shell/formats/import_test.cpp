@@ -1,0 +1,164 @@
+#include "shell/formats/import.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/cell_listing.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_sheets.h"
+
+namespace zp {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using tImporter = bool (*)(tInputFile, tCellPosition, tWorksheet&);
+
+struct tCase {
+    std::string input;
+    std::string cells;
+    int error = 0;
+    const char* start = "A1";
+};
+
+void Check(tImporter import, const std::string& name, const std::vector<tCase>& cases) {
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.input);
+        test::tRecordingHost host;
+        test::tTestSheet sheet;
+        EXPECT_EQ(import({name, c.input}, test::At(c.start), sheet), c.error == 0);
+        EXPECT_EQ(test::Listing(sheet), c.cells);
+        const std::string message = "Error " + std::to_string(c.error) + " reading input file: " + name;
+        EXPECT_EQ(host.errors, std::vector(c.error ? 1 : 0, message));
+        EXPECT_EQ(host.progressTotal, 0);
+    }
+}
+
+TEST(Import, FreeText) {
+    Check(ImportText, "in.txt",
+          {
+              {"1  2   abc def", "A1=1 B1=2 C1=<abc def>"},
+              {"abc     def\n\n\t-1e3\tx 4\r\n", "B2=<abc> C2=<def> B4=-1000 C4=<x> D4=4", 0, "B2"},
+              {"\"2.5\" \"\" 3", "A1=2.5 C1=3"},
+              {"1" + std::string(300, ' ') + "2", "A1=1 B1=2"},
+              {"from the clipboard\0"s, "A1=<from the clipboard>"},
+              {"1\n2\n", "A9999=1", 4010, "A9999"},
+              {"1 x\n2", "WB1=1", 4011, "WB1"},
+          });
+    Check(ImportText, "notes.doc", {{"\"1 2\"\n\n3", "A1=<1 2> A3=<3>"}});
+}
+
+TEST(Import, Csv) {
+    Check(ImportCSV, "in.csv",
+          {
+              {"1,,#N/A,#VALUE!,\"word\",", "A1=1 C1=n/a D1=error E1=<word>"},
+              {" 2.5, #N/A\r\n\r\n\"7\"", "A1=2.5 B1=< #N/A> A3=<7>"},
+              {"\"a,b\",\"5\"\" pipe\",\"two\r\nlines\",\"\",9\n8",
+               "A1=<a,b> B1=<5\" pipe> C1=<two lines> E1=9 A2=8"},
+              {"\"\"\"hi\"\" there\"", "A1=<\"\"hi\" there>"},
+              {"\"open,1\n2,\"x\"", "A1=<open> B1=1 A2=2 B2=<x>"},
+              {"\xEF\xBB\xBF"
+               "1,\xC2\xB5m \xE2\x82\xAC",
+               "A1=1 B1=<\xB5m \x80>"},
+              {"\xB5m", "A1=<\xB5m>"},
+              {"1,,,\n2,3", "WB1=1 WB2=2", 4011, "WB1"},
+              {"1\n2", "A9999=1", 4010, "A9999"},
+          });
+}
+
+TEST(Import, Dif) {
+    const std::string head = "TABLE\n0,1\n\"t\"\nTUPLES\n0,1\n\"\"\ndata\n0,0\n\"\"\n";
+    const std::string row = "-1,0\nBOT\n";
+    const std::string end = "-1,0\nEOD\n";
+    const std::string one = "0,1\nV\n";
+    Check(ImportDIF, "in.dif",
+          {
+              {head + row + "0,1.5\nV\n1,0\n\"x\"\n0,0\nNA\n" + row + "1,0\n\"\"\n0,0\nERROR\n" + end,
+               "B2=1.5 C2=<x> D2=n/a C3=error", 0, "B2"},
+              {head + one + end, "B2=1", 0, "B2"},
+              {"", "", 4000},
+              {head + row + one, "A1=1", 4000},
+              {head + row + "0,x\nV\n", "", 4001},
+              {head + "-1,0\nEND\n", "", 4002},
+              {head + row + "2,0\nV\n", "", 4003},
+              {head + row + one + row + one + end, "A9999=1", 4010, "A9999"},
+              {head + row + one + one + end, "WB1=1", 4011, "WB1"},
+          });
+}
+
+TEST(Import, Lotus) {
+    const auto file = [](const std::string& listing) {
+        const tBytes bytes = test::Hex(listing);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string integer = "0D00 0700 FF 0000 0000 FEFF";
+    Check(ImportLotus, "in.wk1",
+          {
+              {file("0100 0000" + integer), ""},
+              {file("0E00 0D00 FF 0200 0300 000000000000F83F  9900 0004" + std::string(2048, '1') + integer),
+               "B2=-2 D5=1.5", 0, "B2"},
+              {file("0F00 0900 FF 0000 0000 '^ab' 00  0F00 0700 FF 0100 0000 '^' 00"), "A1=<ab>"},
+              {file("1000 0F00 FF 0000 0000 0000000000000040 0000"), "A1=2"},
+              {file("0E00 0D00 FF 0000 0000 000000000000F07F  0E00 0D00 FF 0100 0000 000000000000F0FF"
+                    "0E00 0D00 FF 0200 0000 010000000000F87F"),
+               "A1=error B1=n/a C1=n/a"},
+              {file(integer + "0E00 0D00 FF 0100 0000 0000"), "A1=-2", -3},
+              {file("0E00 0700 FF 0100 0000 0000"), "", -3},
+          });
+}
+
+TEST(Import, SaysWhatItCouldNotKeep) {
+    test::tRecordingHost host;
+    test::tTestSheet sheet;
+    EXPECT_TRUE(ImportCSV({"in.csv", "\xCE\xB1?," + std::string(300, 'x')}, {}, sheet));
+    const tBytes outside = test::Hex("0D00 0700 FF 0000 1027 0100");
+    EXPECT_TRUE(ImportLotus({"in.wk1", outside}, {}, sheet));
+    EXPECT_THAT(host.log, ElementsAre("Import: texts cut to 255 characters: 1",
+                                      "Import: characters that a cell cannot hold, replaced by \"?\": 1",
+                                      "Import: cells left out because they lie outside the worksheet: 1"));
+}
+
+TEST(Import, ReportsAFileThatCannotBeOpened) {
+    for (const tImporter import : {ImportText, ImportCSV, ImportDIF, ImportLotus}) {
+        test::tRecordingHost host;
+        test::tTestSheet sheet;
+        EXPECT_FALSE(import(tPath("/no/such"), {}, sheet));
+        EXPECT_THAT(host.errors, ElementsAre("Error opening input file: /no/such"));
+    }
+}
+
+// The samples' own lists of values have their own words for the cells without a number.
+std::string ExpectedContent(const tCellEmpty* cell) {
+    const std::string content = cell ? test::Content(*cell) : "";
+    if (content == "<ERROR>" || content == "<#NUM!>") return "error";
+    return content == "<NA>" ? "n/a" : content;
+}
+
+TEST(Import, ReadsWhatOtherProgramsWrote) {
+    SKIP_WITHOUT_SAMPLES();
+    constexpr struct {
+        const char* name;
+        tImporter import;
+        int readableRows = kRowCount;
+    } kSamples[] = {
+        {"lotus/KSBASE.WK1", ImportLotus},       {"lotus/PF.WK1", ImportLotus},
+        {"lotus/testLotus123.wks", ImportLotus}, {"dif/write_.dif", ImportDIF},
+        {"dif/ErrorTypes.dif", ImportDIF, 11},  // then a date stands where a number must
+    };
+    for (const auto& sample : kSamples) {
+        const tPath path = test::SamplePath(sample.name);
+        test::tTestSheet read, expected;
+        EXPECT_EQ(sample.import(path, {}, read), sample.readableRows == kRowCount) << path;
+        ASSERT_TRUE(ImportCSV(ChangeFileExt(path, ".csv"), {}, expected));
+        for (int row = 0; row <= std::min(expected.LastUsedRow(), sample.readableRows - 1); ++row) {
+            for (int column = 0; column <= expected.LastUsedColumn(); ++column) {
+                const tCellEmpty* cell = read.GetCell(column, row);
+                EXPECT_EQ(cell ? test::Content(*cell) : "", ExpectedContent(expected.GetCell(column, row)))
+                    << path << ' ' << FormatCellAddress(column, row);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zp
