@@ -185,19 +185,23 @@ void tChart::Draw(tGraphicsPort& port) {
     plotArea_.Draw(port);
     SetBox(plotArea_.Box());
 
-    // The titles join the box last, so that moving one does not move the other.
-    tBox titles = kEmptyBox;
+    // Titles stand above the box as it is when their turn comes. They join it last, so that moving one does
+    // not move the other, and so does a legend off to one side, which would push them off the page.
+    const float centre = GetLeft() + Size().width / 2;
+    tBox aside = kEmptyBox;
     for (const auto& child : Children()) {
-        if (auto* title = child->As<tTitle>()) {
-            title->PlaceAbove(*this);
-            title->Draw(port);
-            titles = UnionBox(titles, title->Box());
+        auto* title = child->As<tTitle>();
+        if (title) title->PlaceAbove(*this);
+        child->Draw(port);
+
+        const tBox& box = child->Box();
+        if (title || (child->As<tLegend>() && (box.x1 > centre || box.x2 < centre))) {
+            aside = UnionBox(aside, box);
         } else {
-            child->Draw(port);
-            GrowBox(child->Box());
+            GrowBox(box);
         }
     }
-    GrowBox(titles);
+    GrowBox(aside);
 }
 
 void tChart::CollectHits(tHitList& hits, tPoint point, bool all) {

@@ -7,7 +7,7 @@ namespace zp {
 
 class tTitle : public tTextItem {
 public:
-    // The chart calls this before it draws the title, while its box holds everything drawn so far but titles.
+    // The chart calls this before it draws the title, while its box holds what the title must clear.
     void PlaceAbove(const tChartObject& chart);
     // Both titles have the same anchor. While neither has been moved, this lifts the major one clear.
     bool Edit() override;

@@ -16,10 +16,13 @@ double TextHeight(const tRecordingDevice::tText& text) {
     return 0.65 * text.font.height;
 }
 
-TEST_F(Texts, TitlesStandAboveTheCentreWhereverTheOtherIsMoved) {
+TEST_F(Texts, TitlesStandAboveTheCentreAndWhatLiesUnderThem) {
     auto* major = chart->InsertNew<tMajorTitle>("Major");
     auto* minor = chart->InsertNew<tMinorTitle>("Minor");
     minor->MoveBy(0, 3000, false);
+    AddVector("V");
+    auto* legend = chart->InsertNew<tLegend>();
+    legend->SetAnchor(15750, 13000);
     Draw();
     const tBox box = major->Box();
     EXPECT_THAT((tPoint{(box.x1 + box.x2) / 2, box.y1}), IsAt(10000, 13000 + 10000 / 64.0));
@@ -27,6 +30,10 @@ TEST_F(Texts, TitlesStandAboveTheCentreWhereverTheOtherIsMoved) {
 
     Draw(*major);
     EXPECT_EQ(major->Box(), box) << "drawn alone, as for the clipboard";
+
+    legend->SetAnchor(8000, 14000);
+    Draw();
+    EXPECT_GT(major->Box().y1, legend->Box().y2);
 }
 
 TEST_F(Texts, TheSecondTitleDoesNotHideTheFirst) {
