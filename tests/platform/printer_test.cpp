@@ -1,0 +1,82 @@
+#include "platform/printer.h"
+
+#include <vector>
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <gmock/gmock.h>
+
+#include "tests/support/gui/modal_script.h"
+#include "tests/support/test_files.h"
+
+namespace zp::test {
+namespace {
+
+using testing::ElementsAre;
+
+class tCountingPrintout : public tPrintout {
+public:
+    std::vector<int> printed;
+
+    tInfo Info() const override { return {"Run 7", QPageLayout::Landscape, true, true}; }
+    int Paginate(const QPrinter& /*printer*/, bool selectionOnly) override { return selectionOnly ? 1 : 4; }
+    void PrintPage(QPainter& painter, int page) override {
+        EXPECT_GT(painter.device()->width(), painter.device()->height());
+        EXPECT_GE(painter.device()->logicalDpiX(), 600);
+        printed.push_back(page);
+    }
+};
+
+class PrinterTest : public testing::Test {
+protected:
+    bool Print(const tPath& target, QPrinter::PrintRange range = QPrinter::AllPages, const char* pages = "") {
+        modal.Then([=](tFormDriver form) {
+            auto* dialog = qobject_cast<QPrintDialog*>(form.Widget());
+            dialog->QDialog::accept();
+            dialog->printer()->setOutputFileName(target.c_str());
+            dialog->printer()->setPageRanges(QPageRanges::fromString(pages));
+            dialog->printer()->setPrintRange(range);
+        });
+        printout.printed.clear();
+        return printer.Print(nullptr, printout);
+    }
+
+    tScratchDirectory directory;
+    const tPath pdf = directory / "out.pdf";
+    tModalScript modal;
+    tPrinter printer;
+    tCountingPrintout printout;
+};
+
+TEST_F(PrinterTest, PrintsTheChosenPages) {
+    const struct {
+        QPrinter::PrintRange range;
+        const char* pages;
+        std::vector<int> printed;
+    } cases[] = {
+        {QPrinter::PageRange, "1,3-9", {1, 3, 4}},
+        {QPrinter::AllPages, "", {1, 2, 3, 4}},
+        {QPrinter::Selection, "", {1}},
+    };
+    for (const auto& [range, pages, printed] : cases) {
+        EXPECT_TRUE(Print(pdf, range, pages));
+        EXPECT_EQ(printout.printed, printed);
+        EXPECT_THAT(ReadFile(pdf), testing::HasSubstr("/Count " + std::to_string(printed.size())));
+    }
+}
+
+TEST_F(PrinterTest, ReportsAFailureAndLeavesAnOldFileWhole) {
+    WriteFile(pdf, "old");
+    EXPECT_FALSE(Print("/dev/full"));
+    EXPECT_FALSE(Print(directory / "missing/out.pdf"));
+    EXPECT_FALSE(Print(pdf, QPrinter::PageRange, "5-6"));
+
+    EXPECT_THAT(modal.messages, ElementsAre("'Run 7' not printed. Out of disk space.",
+                                            "'Run 7' not printed. Error encountered during print.",
+                                            "'Run 7' not printed. There are no pages in the chosen range."));
+    EXPECT_EQ(ReadFile(pdf), "old");
+}
+
+}  // namespace
+}  // namespace zp::test

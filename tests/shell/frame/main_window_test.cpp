@@ -1,0 +1,161 @@
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include "engine/base/global_options.h"
+#include "shell/chart/chart_window.h"
+#include "shell/frame/message_window.h"
+#include "shell/sheet/sheet_window.h"
+#include "tests/support/shell/program_test.h"
+
+namespace zp::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class MainWindowTest : public tProgramTest {
+protected:
+    void StartUnsavedWork() {
+        Choose(tCommand::New);
+        Sheet().SetNumber(0, 0, 42);
+    }
+
+    tPath SavedWorkbook(std::string_view name, double a1) {
+        tWorkbook book(directory / name);
+        book.ActiveSheet().SetNumber(0, 0, a1);
+        EXPECT_TRUE(book.SaveNow());
+        return book.FileName();
+    }
+
+    std::optional<double> A1() const { return Main().Workbook() ? Sheet().GetValue(0, 0) : std::nullopt; }
+};
+
+TEST_F(MainWindowTest, NewWorkbooksAreNumberedThroughTheRun) {
+    EXPECT_EQ(Main().Workbook(), nullptr);
+    Press("Ctrl+N");
+    Choose(tCommand::CloseAll);
+    EXPECT_EQ(Main().PageKind(), PAGE_NONE);
+    Press("Ctrl+N");
+
+    EXPECT_EQ(Book().FileName().filename(), "BOOK2.ZP3");
+    EXPECT_TRUE(Main().SheetWindow()->hasFocus());
+    EXPECT_THAT(LoggedLines(),
+                ElementsAre("Creating new workbook BOOK1.ZP3", "Creating new workbook BOOK2.ZP3"));
+}
+
+TEST_F(MainWindowTest, EveryWayOfClosingAsksAboutChangesAndCanBeCancelled) {
+    const tPath other = SavedWorkbook("other.ZP3", 7);
+    const std::function<void()> ways[] = {
+        [&] { Choose(tCommand::New); },
+        [&] { Choose(tCommand::CloseAll); },
+        [&] { Choose(tCommand::Exit); },
+        [&] { Main().OpenWorkbook(other); },
+        [&] { Main().SheetWindow()->parentWidget()->close(); },
+        [&] { Main().ChartWindow()->parentWidget()->close(); },
+    };
+    StartUnsavedWork();
+    for (const auto& close : ways) {
+        modal.messages.clear();
+        close();
+        Settle();
+        EXPECT_THAT(modal.messages, ElementsAre(HasSubstr("Save changes made to")));
+        ASSERT_EQ(A1(), 42);
+        EXPECT_TRUE(Main().SheetWindow()->isVisible() && Main().ChartWindow()->isVisible());
+    }
+
+    modal.answers = {QMessageBox::No};
+    Main().ChartWindow()->parentWidget()->close();
+    Settle();
+    EXPECT_EQ(Main().Workbook(), nullptr);
+    EXPECT_EQ(Main().findChildren<QMdiSubWindow*>().size(), 1);
+}
+
+TEST_F(MainWindowTest, AFileThatCannotBeOpenedCostsNoUnsavedWork) {
+    WriteFile(directory / "junk.ZP3", "not a workbook");
+    StartUnsavedWork();
+    modal.answers = {QMessageBox::No};
+    Main().OpenWorkbook(directory / "junk.ZP3");
+    EXPECT_THAT(modal.messages.back(), HasSubstr("not correct Zephyrplot 3 format"));
+    ASSERT_EQ(A1(), 42);
+    EXPECT_TRUE(Book().IsModified());
+
+    Book().SetModified(false);
+    Main().OpenWorkbook(directory / "junk.ZP3");
+    EXPECT_EQ(Main().Workbook(), nullptr);
+}
+
+TEST_F(MainWindowTest, SavesWhileTheMessagesWindowHasTheFocus) {
+    StartUnsavedWork();
+    ShowMessages();
+    Settle();
+    ASSERT_TRUE(Main().Messages().hasFocus());
+
+    modal.Then(ChoosesFile(directory / "Rün 1"));
+    Press("Ctrl+S");
+    EXPECT_TRUE(FileExists(directory / "Rün 1.ZP3"));
+    EXPECT_TRUE(Main().SheetWindow()->windowTitle().endsWith("Rün 1.ZP3"));
+}
+
+TEST_F(MainWindowTest, OpensFromTheChooserTheRecentFilesAndTheCommandLine) {
+    const tPath first = SavedWorkbook("first.zp3", 1);
+    const tPath second = SavedWorkbook("second.ZP3", 2);
+
+    modal.Then([&](tFormDriver form) {
+        const auto* model = form.Widget()->findChild<QFileSystemModel*>();
+        const auto listsBoth = [&] { return model->rowCount(model->index(directory.Path().c_str())) == 2; };
+        EXPECT_TRUE(QTest::qWaitFor(listsBoth)) << "the filter must match in any case";
+        ChoosesFile(first)(form);
+    });
+    Press("Ctrl+O");
+    EXPECT_EQ(A1(), 1);
+
+    Restart();
+    modal.Then([&](tFormDriver form) {
+        EXPECT_EQ(form.Widget()->findChild<QListWidget*>()->count(), 2);
+        form.Ok();
+    });
+    Press("Ctrl+A");
+    EXPECT_EQ(A1(), 2);
+
+    Restart({"missing", "first"});
+    EXPECT_EQ(A1(), 1);
+}
+
+TEST_F(MainWindowTest, KeepsTheSettingsForTheNextRun) {
+    SetOption(OPT_NAN, true);
+    Restart();
+    EXPECT_TRUE(FileExists(directory / "ZPW.CFG"));
+    EXPECT_TRUE(TestOption(OPT_NAN));
+}
+
+TEST_F(MainWindowTest, ThePageKindFollowsTheFocusRoundTheWindows) {
+    Press("F3");
+    EXPECT_TRUE(Main().Messages().hasFocus());
+
+    Press("Ctrl+N");
+    const std::pair<QWidget*, tPageKind> stops[] = {{Main().ChartWindow(), PAGE_CHART},
+                                                    {&Main().Messages(), PAGE_CHART},
+                                                    {Main().SheetWindow(), PAGE_SHEET}};
+    for (const auto& [window, kind] : stops) {
+        Press("F3");
+        EXPECT_TRUE(window->hasFocus());
+        EXPECT_EQ(Main().PageKind(), kind);
+    }
+}
+
+TEST_F(MainWindowTest, ClosingTheMessagesWindowMinimisesItAndHandsTheFocusBack) {
+    Choose(tCommand::New);
+    Choose(tCommand::FocusMessages);
+    QWidget* frame = Main().Messages().parentWidget();
+    frame->close();
+    Settle();
+    EXPECT_TRUE(frame->isMinimized() && frame->isVisible());
+    EXPECT_TRUE(Main().SheetWindow()->hasFocus());
+}
+
+}  // namespace
+}  // namespace zp::test
