@@ -5,9 +5,13 @@
 
 #include "chart/graphics/dib.h"
 #include "chart/graphics/font_names.h"
+#include "chart/graphics/geometry.h"
 #include "chart/graphics/patterns.h"
 #include "chart/graphics/shapes.h"
+#include "chart/graphics/symbol_encoding.h"
+#include "engine/base/encoding.h"
 #include "engine/base/maths.h"
+#include "engine/base/text.h"
 
 namespace zp {
 
@@ -23,6 +27,10 @@ constexpr std::size_t kMaxPolygonPoints = 32767;
 int Word(double value) {
     constexpr int kLimit = 32766;
     return std::clamp(RoundLong(value), -kLimit, kLimit);
+}
+
+double EmRatio(const tDeviceFont& font) {
+    return FindTrueTypeFace(font.face).value_or(tTypeface{}).emRatio;
 }
 
 void WritePoints(tOutStream& out, std::span<const tDevicePoint> points) {
@@ -92,7 +100,7 @@ void tMetaFileDevice::SelectFont(const tDeviceFont& font) {
     const int angle = Word(font.angle * 10);
     tOutStream out;
     // Readers agree on the em square, which a negative height gives, but not on a face's ascent and descent.
-    out.WriteI16(-std::max(Word(font.height * FindFace(font.face).value_or(tTypeface{}).emRatio), 1));
+    out.WriteI16(-std::max(Word(font.height * EmRatio(font)), 1));
     out.WriteI16(0);
     out.WriteI16(angle);
     out.WriteI16(angle);
@@ -143,10 +151,7 @@ void tMetaFileDevice::SetClip(const std::optional<tDeviceClip>& clip) {
 void tMetaFileDevice::DrawLines(std::span<const tPolyline> lines, const tDevicePen& pen) {
     SelectPen(pen);
     for (const tPolyline& dash : Dashes(lines, pen)) {
-        for (std::size_t first = 0; first + 1 < dash.size(); first += kMaxPolylinePoints - 1) {
-            AddPoints(tFunction::Polyline,
-                      std::span(dash).subspan(first, std::min(dash.size() - first, kMaxPolylinePoints)));
-        }
+        for (const auto section : Sections(dash, kMaxPolylinePoints)) AddPoints(tFunction::Polyline, section);
     }
 }
 
@@ -169,7 +174,23 @@ void tMetaFileDevice::DrawEllipse(const tDeviceRect& bounds, const tShapeStyle& 
     AddRect(tFunction::Ellipse, bounds);
 }
 
+// What other programs substitute for Symbol has wider signs, which would run into the text behind them. So
+// the signs that the serif face has too are written in that face, as our screen shows them.
 void tMetaFileDevice::DrawText(tDevicePoint start, std::string_view text, const tDeviceFont& font) {
+    if (font.face != kSymbolFace) return AddText(start, text, font);
+
+    tDeviceFont serif = font;
+    serif.face = kSerifFace;
+    serif.height *= EmRatio(font) / EmRatio(serif);
+    const tDevicePoint along{std::cos(Radians(font.angle)), -std::sin(Radians(font.angle))};
+    for (const char& code : text) {
+        const std::optional<char> common = IsLetter(code) ? std::nullopt : FromUnicode(SymbolToUnicode(code));
+        AddText(start, std::string(1, common.value_or(code)), common ? serif : font);
+        start = start + along * TextWidth({&code, 1}, font);
+    }
+}
+
+void tMetaFileDevice::AddText(tDevicePoint start, std::string_view text, const tDeviceFont& font) {
     SelectFont(font);
     tOutStream out;
     out.WriteI16(Word(start.y));

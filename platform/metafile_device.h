@@ -36,6 +36,7 @@ private:
     void SelectPen(const std::optional<tDevicePen>& pen);
     void SelectStyle(const tShapeStyle& style);
     void SelectFont(const tDeviceFont& font);
+    void AddText(tDevicePoint start, std::string_view text, const tDeviceFont& font);
     void AddRect(tMetaFunction function, const tDeviceRect& rect);
     void AddPoints(tMetaFunction function, std::span<const tDevicePoint> points);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -15,14 +16,13 @@ namespace zp {
 
 namespace {
 
-// Filling the outline of a long line that crosses itself is very slow, so such a line is drawn piece by
-// piece.
-constexpr std::size_t kMaxStrokedPoints = 128;
-// The pieces of a thinner line need no round joints.
-constexpr double kMinJointPixels = 3;
+// The time to stroke a line grows steeply as it crosses itself, so a long one is drawn in sections, and a
+// section whose steps are this many pixels on average is drawn step by step.
+constexpr std::size_t kSectionPoints = 64;
+constexpr double kLongStepPixels = 16;
+// The ends of a thinner line need not be round.
+constexpr double kMinRoundPixels = 3;
 constexpr double kMaxStampPixels = 128;
-// Qt's rasteriser works in 16 bits.
-constexpr double kMaxImagePixels = 30000;
 
 QPointF ToQPoint(tDevicePoint point) {
     return {point.x, point.y};
@@ -48,17 +48,21 @@ bool IsRectilinear(const tPolyline& line) {
     return std::ranges::adjacent_find(line, std::not_fn(IsLevelOrUpright)) == line.end();
 }
 
-bool IsHatch(const tDeviceBrush& brush) {
-    return brush.pattern > FILL_SOLID && brush.pattern < FILL_BITMAP1;
+double MeanStep(std::span<const tDevicePoint> line) {
+    double length = 0;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        length += std::abs(line[i].x - line[i - 1].x) + std::abs(line[i].y - line[i - 1].y);
+    }
+    return length / static_cast<double>(line.size());
 }
 
-// Of the successive points within one column of pixels only the ends and the extremes can be seen.
-tPolyline Thinned(const tPolyline& line, double density) {
+// Of the successive points within a narrow column only the ends and the extremes can be seen.
+tPolyline Thinned(const tPolyline& line, double columnWidth) {
+    const auto columnOf = [columnWidth](tDevicePoint point) { return std::floor(point.x / columnWidth); };
     tPolyline kept;
     for (auto first = line.begin(); first != line.end();) {
-        const double column = std::floor(first->x * density);
-        const auto end = std::find_if(first, line.end(),
-                                      [&](tDevicePoint p) { return std::floor(p.x * density) != column; });
+        const auto end = std::find_if(
+            first, line.end(), [&](tDevicePoint point) { return columnOf(point) != columnOf(*first); });
         const auto [top, bottom] = std::ranges::minmax_element(first, end, {}, &tDevicePoint::y);
         for (const auto point : {first, std::min(top, bottom), std::max(top, bottom), end - 1}) {
             if (kept.empty() || kept.back() != *point) kept.push_back(*point);
@@ -132,46 +136,51 @@ void tPainterDevice::SetStyle(const tShapeStyle& style) {
     if (style.outline) SetPen(style.outline->colour, style.outline->width);
 }
 
-void tPainterDevice::Stroke(std::span<const tDevicePoint> line) {
-    painter_.drawPolyline(ToQPolygon(line));
-}
-
 void tPainterDevice::DrawLines(std::span<const tPolyline> lines, const tDevicePen& pen) {
     if (isRaster_) {
         for (const tPolyline& line : lines) DrawRasterLine(line, pen);
         return;
     }
     SetPen(pen.colour, pen.width);
-    for (const tPolyline& dash : Dashes(lines, pen)) Stroke(dash);
+    for (const tPolyline& dash : Dashes(lines, pen)) painter_.drawPolyline(ToQPolygon(dash));
 }
 
-void tPainterDevice::DrawRasterLine(const tPolyline& line, const tDevicePen& pen) {
-    const bool isLong = line.size() > kMaxStrokedPoints;
-    tPolyline shown = isLong ? Thinned(line, density_) : line;
+void tPainterDevice::DrawRasterLine(tPolyline line, const tDevicePen& pen) {
     double width = pen.width;
-    if (!isLong && IsRectilinear(line)) {
+    const bool isLong = line.size() > kSectionPoints;
+    if (isLong) {
+        line = Thinned(line, std::max(1 / density_, width / 2));
+    } else if (IsRectilinear(line)) {
         width = WholePixels(width);
-        for (tDevicePoint& point : shown) point = Snapped(point, width);
+        for (tDevicePoint& point : line) point = Snapped(point, width);
     }
-    const bool isThin = width * density_ < kMinJointPixels;
-    const std::vector<tPolyline> dashes = Dashes({&shown, 1}, pen);
-    if (!isLong || width * density_ <= 1) {
-        SetPen(pen.colour, width, isThin ? Qt::SquareCap : Qt::RoundCap);
-        for (const tPolyline& dash : dashes) Stroke(dash);
-        return;
+    const bool isRound = width * density_ >= kMinRoundPixels;
+    SetPen(pen.colour, width, isRound ? Qt::RoundCap : Qt::SquareCap);
+    for (const tPolyline& dash : Dashes({&line, 1}, pen)) {
+        for (const auto section : Sections(dash, kSectionPoints)) {
+            const bool isPlainDash = section.size() == 2 && !isRound;
+            if (isLong && (isPlainDash || MeanStep(section) * density_ > kLongStepPixels)) {
+                DrawSteps(ToQPolygon(section));
+            } else {
+                painter_.drawPolyline(ToQPolygon(section));
+            }
+        }
     }
+}
 
-    QList<QLineF> pieces;
-    for (const tPolyline& dash : dashes) {
-        for (std::size_t i = 1; i < dash.size(); ++i)
-            pieces.append({ToQPoint(dash[i - 1]), ToQPoint(dash[i])});
+// Single lines without round ends take Qt's quick way.
+void tPainterDevice::DrawSteps(const QPolygonF& points) {
+    const QPen pen = painter_.pen();
+    if (pen.capStyle() == Qt::RoundCap) {
+        for (const QPointF& joint : points) painter_.drawPoint(joint);
+        SetPen(FromQColor(pen.color()), pen.widthF(), Qt::FlatCap);
     }
-    SetPen(pen.colour, width, isThin ? Qt::SquareCap : Qt::RoundCap);
-    painter_.drawLines(pieces);
+    for (qsizetype i = 1; i < points.size(); ++i) painter_.drawLine(points[i - 1], points[i]);
+    painter_.setPen(pen);
 }
 
 void tPainterDevice::DrawPolygons(std::span<const tPolyline> polygons, const tShapeStyle& style) {
-    if (IsHatch(style.brush)) return DrawPatterned(*this, polygons, style);
+    if (style.brush.IsHatch()) return DrawPatterned(*this, polygons, style);
 
     tShapeStyle shown = style;
     std::vector<tPolyline> contours(polygons.begin(), polygons.end());
@@ -191,7 +200,7 @@ void tPainterDevice::DrawPolygons(std::span<const tPolyline> polygons, const tSh
 }
 
 void tPainterDevice::DrawEllipse(const tDeviceRect& bounds, const tShapeStyle& style) {
-    if (IsHatch(style.brush)) return DrawPatterned(*this, std::array{EllipsePolygon(bounds)}, style);
+    if (style.brush.IsHatch()) return DrawPatterned(*this, std::array{EllipsePolygon(bounds)}, style);
     SetStyle(style);
     painter_.drawEllipse(ToQRect(bounds));
 }
@@ -233,7 +242,6 @@ void tPainterDevice::DrawPixels(const tDeviceRect& bounds, const tPixels& pixels
     QImage image = ToQImage(pixels);
     const QRectF target = ToQRect(bounds);
     const QSizeF size = target.size() * density_;
-    if (isRaster_ && std::max(size.width(), size.height()) > kMaxImagePixels) return;
     // Drawing alone would skip pixels where it should average them.
     if (isRaster_ && size.width() < image.width() && size.height() < image.height()) {
         image =

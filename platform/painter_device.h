@@ -33,8 +33,8 @@ private:
     tDevicePoint Snapped(tDevicePoint point, double lineWidth) const;
     void SetPen(tRgb colour, double width, Qt::PenCapStyle cap = Qt::RoundCap);
     void SetStyle(const tShapeStyle& style);
-    void DrawRasterLine(const tPolyline& line, const tDevicePen& pen);
-    void Stroke(std::span<const tDevicePoint> line);
+    void DrawRasterLine(tPolyline line, const tDevicePen& pen);
+    void DrawSteps(const QPolygonF& points);
     void MakeStamp(const tSymbol& symbol, double lineWidth);
 
     QPainter& painter_;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/graphics/attributes.h"
 #include "chart/graphics/colours.h"
 
 namespace zp {
@@ -49,7 +50,7 @@ struct tDeviceClip {
 struct tDevicePen {
     tRgb colour = kBlack;
     double width = 1;
-    int style = 0;     // LS_...
+    int style = LS_SOLID;
     double pixel = 1;  // the size of a screen's pixel on this device, which scales the dashes
 
     bool operator==(const tDevicePen&) const = default;
@@ -59,11 +60,13 @@ struct tDevicePen {
 using tBitPattern = std::array<std::uint8_t, 8>;
 
 struct tDeviceBrush {
-    int pattern = 0;  // FILL_TRANSPARENT, FILL_SOLID, a hatch, or FILL_BITMAP1 for the bits below
+    int pattern = FILL_TRANSPARENT;  // never FILL_BACKGROUND; FILL_BITMAP1 stands for the bits below
     tRgb colour = kWhite;
     std::optional<tRgb> background;  // between hatch lines and under set bits
     tBitPattern bits{};
     double pixel = 1;  // the size of one bit, and an eighth of the distance between hatch lines
+
+    bool IsHatch() const { return pattern > FILL_SOLID && pattern < FILL_BITMAP1; }
 
     bool operator==(const tDeviceBrush&) const = default;
 };
@@ -77,10 +80,8 @@ struct tShapeStyle {
     bool operator==(const tShapeStyle&) const = default;
 };
 
-// A plot symbol. Types 0 to 8 are circle, square, diamond, triangle up, triangle down, X, +, circle with X
-// and circle with +; any other is a circle with a dot.
 struct tSymbol {
-    int type = 0;
+    int type = 0;     // a tSymbolType; any other is a circle with a dot
     double size = 0;  // the circle's radius
     tShapeStyle style;
 

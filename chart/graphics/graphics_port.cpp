@@ -23,6 +23,10 @@ constexpr int kMinTolerance = 10;
 constexpr std::size_t kMaxSmallPolygon = 65;
 constexpr int kPaperEdgeWidth = 8;
 
+// The largest that a picture's record can hold.
+constexpr double kMaxMetaFileSide = 32767;
+constexpr double kMaxBitmapSide = kMaxDibSide * kPageUnitsPerInch / 100;
+
 constexpr tRgb kHighlightColour = MakeRgb(0, 160, 255);
 constexpr double kHandlePixels = 7;
 
@@ -220,14 +224,14 @@ void tGraphicsPort::Marker(double x, double y, double size, int type, const tBru
 }
 
 void tGraphicsPort::PlayMetaFile(std::span<const std::uint8_t> metafile, const tBox& box) {
-    if (!Contains(reach_, RectOf(box))) return;
+    if (!Contains(Widened(reach_, kMaxMetaFileSide), RectOf(box))) return;
     Flush();
     zp::PlayMetaFile(metafile, device_, mapping_, box);
     ApplyClip();
 }
 
 void tGraphicsPort::DrawDib(std::span<const std::uint8_t> dib, std::int64_t bitsOffset, const tBox& box) {
-    if (!std::isfinite(box.Width() + box.Height())) return;
+    if (!Contains(Widened(reach_, kMaxBitmapSide), RectOf(box))) return;
     Flush();
     if (const auto pixels = DecodeDib(dib, bitsOffset))
         device_.DrawPixels(mapping_.PageToDevice(box), *pixels);
@@ -240,7 +244,7 @@ void tGraphicsPort::DrawPaper() {
 }
 
 void tGraphicsPort::XorRectangle(const tBox& box, bool withHandles) {
-    if (!Contains(reach_, RectOf(box))) return;
+    if (!Contains(Widened(reach_, kMaxBitmapSide), RectOf(box))) return;
     Flush();
     const double pixel = mapping_.pixel;
     const tDeviceRect frame = Widened(mapping_.PageToDevice(box), pixel);

@@ -12,7 +12,8 @@ namespace {
 constexpr double kFittedPart = 0.9;
 constexpr int kMetaFileMargin = 160;
 constexpr int kMaxMetaFileExtent = 32766;
-// A single dot of a fine printer is too faint to see; this is about a quarter of a point.
+// A single dot of a fine printer, or one unit of a metafile, is too faint to see; this is about a quarter of
+// a point.
 constexpr double kHairlinesPerInch = 300;
 
 double ScaleToFit(tPoint paper, double width, double height) {
@@ -69,7 +70,8 @@ tMetaFileFrame MetaFileMapping(const tBox& box) {
     return {.mapping = {.scale = kScale,
                         .offset = {kMetaFileMargin, box.Height() * kScale + kMetaFileMargin},
                         .origin = {box.x1, -box.y1},
-                        .pixel = kMetaFileUnitsPerInch / kScreenDpi},
+                        .pixel = kMetaFileUnitsPerInch / kScreenDpi,
+                        .hairline = kMetaFileUnitsPerInch / kHairlinesPerInch},
             .width = extent(box.Width()),
             .height = extent(box.Height())};
 }

@@ -80,9 +80,9 @@ tDeviceBrush tMetaCanvas::Brush() const {
     if (state.mixesNothing) return {};
     tDeviceBrush brush = state.brush.brush;
     brush.pixel = mapping_.pixel;
-    const bool isHatch = brush.pattern > FILL_SOLID && brush.pattern < FILL_BITMAP1;
     if (state.brush.takesTextColours) brush.colour = state.textColour;
-    if (state.brush.takesTextColours || (isHatch && state.opaque)) brush.background = state.background;
+    if (state.brush.takesTextColours || (brush.IsHatch() && state.opaque))
+        brush.background = state.background;
     return brush;
 }
 

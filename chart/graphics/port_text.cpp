@@ -73,7 +73,11 @@ void tGraphicsPort::SelectFace() {
     const int number = MapToStrokeFont(font_.face, faceStyle_);
     isSymbolFace_ = number == kSymbolStrokeFont;
     strokeSymbols_ = FindStrokeFont(kSymbolStrokeFont);
-    if (!isSymbolFace_) strokeFont_ = FindStrokeFont(number);
+    if (!isSymbolFace_) {
+        strokeFont_ = FindStrokeFont(number);
+    } else if (!strokeFont_) {
+        strokeFont_ = FindStrokeFont(MapToStrokeFont(kSansFace, faceStyle_));
+    }
 }
 
 double tGraphicsPort::FontHeight(bool symbol) const {

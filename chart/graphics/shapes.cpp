@@ -105,6 +105,14 @@ void AppendLine(std::vector<tPolyline>& lines, tDevicePoint from, tDevicePoint t
     }
 }
 
+std::vector<std::span<const tDevicePoint>> Sections(const tPolyline& line, std::size_t maxPoints) {
+    std::vector<std::span<const tDevicePoint>> sections;
+    for (std::size_t first = 0; first + 1 < line.size(); first += maxPoints - 1) {
+        sections.push_back(std::span(line).subspan(first, std::min(line.size() - first, maxPoints)));
+    }
+    return sections;
+}
+
 tPolyline RectPolygon(const tDeviceRect& rect) {
     return {
         {rect.left, rect.bottom}, {rect.right, rect.bottom}, {rect.right, rect.top}, {rect.left, rect.top}};

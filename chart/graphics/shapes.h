@@ -1,6 +1,7 @@
 // Plane geometry for the port, the devices and the metafile player: clipping, and shapes as polygons.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "chart/graphics/device.h"
@@ -24,6 +25,9 @@ tPolyline ClipPolygon(tPolyline polygon, const tDeviceRect& rect);
 
 // Continues the last of the lines if it ends where this one starts.
 void AppendLine(std::vector<tPolyline>& lines, tDevicePoint from, tDevicePoint to);
+
+// The line in pieces of at most so many points, each beginning where the last one ends.
+std::vector<std::span<const tDevicePoint>> Sections(const tPolyline& line, std::size_t maxPoints);
 
 tPolyline RectPolygon(const tDeviceRect& rect);
 

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "chart/graphics/dib.h"
+#include "chart/graphics/symbols.h"
+#include "tests/support/gui/render.h"
+#include "tests/support/test_files.h"
+
+namespace zp::test {
+namespace {
+
+constexpr std::size_t kPlaceableHeaderSize = 22;
+
+// The part of the pixels that differ plainly, once both images are reduced to a size at which a shift by one
+// pixel does not count.
+double Difference(const QImage& a, const QImage& b) {
+    const auto reduced = [size = a.size() / 6](const QImage& image) {
+        return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage first = reduced(a);
+    const QImage second = reduced(b);
+    int count = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x)
+            count += std::abs(qGray(first.pixel(x, y)) - qGray(second.pixel(x, y))) > 64;
+    }
+    return 1.0 * count / (first.width() * first.height());
+}
+
+void DrawSpecimen(tGraphicsPort& port) {
+    tBrushRecord brush;
+    brush.fill.colour = {5, 0};
+    for (brush.pattern = 0; brush.pattern < kFillPatternCount; ++brush.pattern) {
+        port.Marker(1000 + 1400 * brush.pattern, 17000, 600, brush.pattern % 10, brush);
+    }
+    for (int style = 0; style < kLineStyleCount; ++style) {
+        port.SetPenRecord({{2, 0}, 80, style});
+        port.Line(1000, 15000 - 500 * style, 25000, 14000 - 500 * style);
+    }
+    tFontRecord font;
+    font.size = 120;
+    font.angle = 20;
+    font.colour = {3, 0};
+    port.SelectFontRecord(font);
+    port.SetTextAlign(TXA_LEFT);
+    port.SetClipRect(tBox{0, 0, 9000, 9000});
+    port.DrawTextAt(1000, 5000, "Cut off");
+    port.SetClipRect(std::nullopt);
+    port.DrawTextAt(9000, 1500, "\\s\xB4m\\sm\\p2");
+    port.DrawDib(EncodeDib({2, 1, {0xFF000000, 0xFFFFFF00}}), 0, {20000, 1000, 26000, 5000});
+}
+
+TEST(MetaFileDevice, AnExportedPagePlaysBackAsTheScreenShowsIt) {
+    const tPageSettings settings{.flags = PGS_CLIPSYMBOLS};
+    const tBytes file = ExportPage(settings, DrawSpecimen);
+    const auto metafile = std::span(file).subspan(kPlaceableHeaderSize);
+    ASSERT_TRUE(IsSoundMetaFile(metafile));
+
+    constexpr float kMargin = 160 * 2540.0f / 576;
+    const QSize naturalSize{1009, 714};
+    const QImage played = RenderPage(
+        {},
+        [&](tGraphicsPort& port) {
+            port.PlayMetaFile(metafile, {-kMargin, -kMargin, 26700 + kMargin, 18900 + kMargin});
+        },
+        naturalSize);
+    const QImage shown = RenderPage(settings, DrawSpecimen, naturalSize);
+    EXPECT_GT(Difference(shown, RenderPage({}, [](tGraphicsPort&) {})), 0.05);
+    EXPECT_LT(Difference(shown, played), 0.001);
+}
+
+TEST(PainterDevice, SampleMetaFilesLookLikeTheirReferencePictures) {
+    SKIP_WITHOUT_SAMPLES();
+    for (const std::string name : {"ant", "fjftest", "cell", "imageWMF", "negApmText2"}) {
+        const QImage reference(SamplePath("wmf/" + name + ".png").c_str());
+        tInStream in(SamplePath("wmf/" + name + ".wmf"));
+        in.Skip(kPlaceableHeaderSize);
+        QImage image(reference.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            tPainterDevice device(painter);
+            PlayMetaFile(in.ReadBytes(in.Remaining()), device, {},
+                         {0, -1.0f * image.height(), 1.0f * image.width(), 0});
+        }
+        EXPECT_LT(Difference(image, reference), 0.01) << name;
+    }
+}
+
+TEST(PainterDevice, LevelLinesAndSymbolsStaySharpAtEveryPixelDensity) {
+    for (const int density : {1, 2}) {
+        QImage image(100 * density, 100 * density, QImage::Format_RGB32);
+        image.setDevicePixelRatio(density);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            tPainterDevice device(painter);
+            device.DrawLines(std::array{tPolyline{{10, 10.3}, {90, 10.3}}}, {.width = 1.2});
+            device.DrawSymbol({50.2, 50.7}, {kPlusSymbol, 20, {tDevicePen{}}});
+        }
+        for (const int x : {40, 60}) {
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                const int grey = qGray(image.pixel(x * density, y));
+                EXPECT_TRUE(grey < 8 || grey > 247) << density << ' ' << y;
+                ink += grey < 8;
+            }
+            EXPECT_EQ(ink, 2 * density);
+        }
+    }
+}
+
+TEST(PainterDevice, ASpikeInADenseLineIsNotThinnedAway) {
+    const QImage image = RenderPage({},
+                                    [](tGraphicsPort& port) {
+                                        port.SetPenRecord({{}, 200});
+                                        port.MoveTo(0, 1000);
+                                        for (int i = 1; i < 9999; ++i)
+                                            port.LineTo(i, i == 5003 ? 18000 : 1000);
+                                    },
+                                    {267, 189});
+    EXPECT_LT(qGray(image.pixel(50, 12)), 128);
+}
+
+TEST(Fonts, StandardFacesHaveTheirKnownWidthsAndSymbolIsGreek) {
+    const tMeasuringDevice device;
+    const tTypeface arial = device.FindFace("arial").value();
+    EXPECT_NEAR(device.TextWidth("0123456789", {arial.name, 100 / arial.emRatio}), 556.2, 0.5);
+    EXPECT_EQ(tScalableFont::Of({"Symbol"}).Characters("mW\xB4"), QString("μΩ×"));
+    EXPECT_TRUE(device.FindFace("dejavu sans"));
+    EXPECT_FALSE(device.FindFace("No Such Face"));
+}
+
+TEST(Fonts, TheFontDialogKeepsPortableNames) {
+    tFontRecord record;
+    record.face = "SCRIPT.FNT";
+    const tFontRecord before = record;
+    LogFontToRecord(MakeLogFont(record), kBlack, record);
+    EXPECT_EQ(record, before);
+
+    LogFontToRecord(QFont("Liberation Serif", 12, QFont::Bold), kBlue, record);
+    EXPECT_EQ(record.face, "Times New Roman");
+    EXPECT_EQ(record.style, FS_BOLD);
+}
+
+TEST(Bitmaps, ATransparentImageIsLaidOverWhite) {
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    image.setPixel(1, 0, qRgb(1, 2, 3));
+    EXPECT_EQ(FromQImage(image).argb, (std::vector<std::uint32_t>{0xFFFFFFFF, 0xFF010203}));
+}
+
+}  // namespace
+}  // namespace zp::test
