@@ -1,7 +1,5 @@
 // The about box.
 
-#include <QApplication>
-
 #include "dialogs/form.h"
 #include "platform/qt_text.h"
 
@@ -24,10 +22,10 @@ QLabel* ProductName() {
     return label;
 }
 
-QLabel* ProgramIcon() {
+QLabel* IconLabel(const QIcon& icon) {
     constexpr int kSize = 64;
     auto* label = new QLabel;
-    label->setPixmap(QApplication::windowIcon().pixmap(kSize));
+    label->setPixmap(icon.pixmap(kSize));
     return label;
 }
 
@@ -38,7 +36,7 @@ public:
         auto* panel = new QFrame;
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setLayout(Row({
-            ProgramIcon(),
+            IconLabel(windowIcon()),  // inherited from the caller's window
             Column({ProductName(), PlainLabel("The Spreadsheet and Charting Tool for Scientists"),
                     PlainLabel(version), PlainLabel("Copyright © the Zephyrplot authors")}),
         }));

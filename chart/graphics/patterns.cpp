@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "chart/graphics/dashes.h"
 #include "chart/graphics/geometry.h"
 #include "chart/graphics/shapes.h"
 #include "engine/base/maths.h"
@@ -11,9 +12,6 @@
 namespace zp {
 
 namespace {
-
-// Drawn and skipped lengths in turn, for the styles after LS_SOLID. The unit is the pen's width plus a pixel.
-const std::vector<int> kDashPatterns[] = {{1, 2}, {1, 3}, {4, 2}, {4, 5}, {4, 2, 1, 2}, {4, 2, 1, 2, 1, 2}};
 
 constexpr tBitPattern kFillPatternTable[] = {
     {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11}, {0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22},
@@ -94,7 +92,7 @@ std::vector<tPolyline> Dashes(std::span<const tPolyline> lines, const tDevicePen
     // A unit holds dots a pixel apart, so the last dot of a dash lies a pixel short of its end.
     const double unit = std::max(pen.width, pen.pixel) + pen.pixel;
     std::vector<double> lengths;
-    for (const int units : kDashPatterns[pen.style - 1]) {
+    for (const int units : GetDashPattern(pen.style)) {
         lengths.push_back(units * unit + (lengths.size() % 2 == 0 ? -pen.pixel : pen.pixel));
     }
     std::vector<tPolyline> dashes;

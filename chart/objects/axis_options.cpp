@@ -27,14 +27,23 @@ constexpr struct {
     {tChartFontStyle::AxisLabels, &dlg::tAxisOptions::labelFont},
 };
 
+// The dialog fits every automatic scale to the data range, which means nothing while no vector uses the axis.
+bool KeepsItsRange(const tAxisSettings& settings, std::uint32_t chosenFlags) {
+    constexpr std::uint32_t kScaleFlags = AX_FIXED_SCALE | AX_INVERT_SCALE | AX_LOG | AX_LATITUDE;
+    return !settings.usedByVectors && !settings.Has(AX_FIXED_SCALE) &&
+           (chosenFlags & kScaleFlags) == (settings.flags & kScaleFlags);
+}
+
 void ApplyScale(tAxisSettings& settings, const dlg::tAxisOptions& chosen) {
+    if (!KeepsItsRange(settings, chosen.flags)) {
+        settings.majorTicks = std::clamp<int>(chosen.majorTicks, 0, tAxisSettings::kMaxMajorTicks);
+        settings.scaleMinimum = chosen.minimum;
+        settings.scaleMaximum = chosen.maximum;
+        settings.minorInterval = chosen.minorInterval;
+        settings.majorInterval = chosen.majorInterval;
+    }
     settings.flags = chosen.flags;
     settings.minorTicks = std::clamp<int>(chosen.minorTicks, 0, tAxisSettings::kMaxMinorTicks);
-    settings.majorTicks = std::clamp<int>(chosen.majorTicks, 0, tAxisSettings::kMaxMajorTicks);
-    settings.scaleMinimum = chosen.minimum;
-    settings.scaleMaximum = chosen.maximum;
-    settings.minorInterval = chosen.minorInterval;
-    settings.majorInterval = chosen.majorInterval;
     settings.dataMinimum = chosen.dataStart;
     settings.dataMaximum = chosen.dataEnd;
     settings.labelGap = std::clamp<int>(chosen.labelEvery, 0, tAxisSettings::kMaxLabelGap);

@@ -187,6 +187,13 @@ TEST_F(Axis, ConfirmingTheDialogUntouchedChangesNothing) {
     EXPECT_EQ(Stored(page), before);
 }
 
+TEST_F(Axis, WithoutVectorsItKeepsItsRangeWhenTheDialogScalesItUnasked) {
+    const tAxisSettings before = xAxis.Settings();
+    user.onAxis = [](dlg::tAxisOptions& options) { options.maximum = 1.25; };
+    EXPECT_TRUE(xAxis.Edit());
+    EXPECT_EQ(xAxis.Settings(), before);
+}
+
 TEST_F(Axis, TakesWhatTheDialogReturns) {
     page.SetModified(false);
     user.onAxis = [](dlg::tAxisOptions& options) {
