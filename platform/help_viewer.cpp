@@ -49,13 +49,21 @@ void SpaceOut(QTextDocument& document, const QColor& ruling) {
     }
 }
 
-int PositionOfHeading(const QTextDocument& document, const QString& heading) {
+// The heading is marked too, because one near the end of its topic cannot be scrolled to the top.
+void ScrollToHeading(QTextBrowser& browser, const QString& heading) {
+    const QTextDocument& document = *browser.document();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() > 1 && block.text() == heading) {
-            return qRound(document.documentLayout()->blockBoundingRect(block).top());
-        }
+        if (block.blockFormat().headingLevel() != 2 || block.text() != heading) continue;
+
+        QTextEdit::ExtraSelection mark{QTextCursor(block)};
+        mark.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        mark.format.setBackground(browser.palette().highlight());
+        mark.format.setForeground(browser.palette().highlightedText());
+        browser.setExtraSelections({mark});
+        browser.verticalScrollBar()->setValue(
+            qRound(document.documentLayout()->blockBoundingRect(block).top()));
+        return;
     }
-    return 0;
 }
 
 }  // namespace
@@ -149,9 +157,10 @@ void tHelpViewer::GoBack() {
 }
 
 void tHelpViewer::Display(const tHelpBook::tEntry& entry) {
+    browser_->setExtraSelections({});
     browser_->setMarkdown(book_.Topics()[entry.topic].markdown);
     SpaceOut(*browser_->document(), palette().color(QPalette::Mid));
-    browser_->verticalScrollBar()->setValue(PositionOfHeading(*browser_->document(), entry.heading));
+    ScrollToHeading(*browser_, entry.heading);
 
     const QSignalBlocker quiet(contents_);
     contents_->setCurrentRow(entry.topic);

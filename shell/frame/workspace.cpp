@@ -81,8 +81,12 @@ void tWorkspace::Remove(QWidget* window) {
 
 void tWorkspace::Focus(QWidget* window) {
     tChildFrame& frame = FrameOf(window);
+    const bool wasMinimised = frame.isMinimized();
     setActiveSubWindow(&frame);
     frame.showNormal();
+    // The workspace may have shrunk meanwhile, and the newest message stands at the very bottom.
+    if (wasMinimised)
+        frame.move(frame.x(), std::max(0, std::min(frame.y(), viewport()->height() - frame.height())));
     window->setFocus();
 }
 
