@@ -20,8 +20,8 @@ struct tBinding {
 
     tBinding(std::function<T()> getter, std::function<void(T)> setter)
         : get(std::move(getter)), set(std::move(setter)) {}
-    template <std::integral U>
-    tBinding(U& variable)
+    template <class U>
+    requires std::integral<U> || std::same_as<U, T> tBinding(U& variable)
         : get([&variable] { return static_cast<T>(variable); }),
           set([&variable](T value) { variable = static_cast<U>(value); }) {}
     template <class U>

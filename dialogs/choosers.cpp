@@ -2,7 +2,6 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QFontDialog>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPushButton>
@@ -55,21 +54,37 @@ std::optional<tRgb> ChooseColor(QWidget* parent, tRgb color) {
     return chosen.isValid() ? std::optional(FromQColor(chosen)) : std::nullopt;
 }
 
-void EditFont(QWidget* parent, tFontSpec& font) {
-    tRgb color = font.color;
+bool ChooseFont(QWidget* parent, QFont& font, tRgb& color, QFontDialog::FontDialogOptions options) {
+    tRgb chosenColor = color;
     QFontDialog dialog(parent);
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setOptions(options | QFontDialog::DontUseNativeDialog);
     dialog.setWindowTitle("Font");
-    dialog.setCurrentFont(AsInstalled(ToQFont(font)));
-    AddColorButton(dialog, color);
+    dialog.setCurrentFont(AsInstalled(font));
+    AddColorButton(dialog, chosenColor);
 
     const QFont offered = dialog.currentFont();
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted) return false;
 
     const QFont chosen = dialog.selectedFont();
-    if (chosen.family() != offered.family()) font.name = FromQString(FaceOf(chosen));
-    if (chosen.pointSize() != offered.pointSize()) font.size = static_cast<std::int16_t>(chosen.pointSize());
-    if (StyleOf(chosen) != StyleOf(offered)) font.style = StyleOf(chosen);
+    if (chosen.family() != offered.family()) font.setFamily(FaceOf(chosen));
+    if (chosen.pointSize() != offered.pointSize()) font.setPointSize(chosen.pointSize());
+    if (chosen.bold() != offered.bold()) font.setBold(chosen.bold());
+    if (chosen.italic() != offered.italic()) font.setItalic(chosen.italic());
+    font.setUnderline(chosen.underline());
+    font.setStrikeOut(chosen.strikeOut());
+    color = chosenColor;
+    return true;
+}
+
+void EditFont(QWidget* parent, tFontSpec& font) {
+    const QFont shown = ToQFont(font);
+    QFont chosen = shown;
+    tRgb color = font.color;
+    if (!ChooseFont(parent, chosen, color)) return;
+
+    if (chosen.family() != shown.family()) font.name = FromQString(chosen.family());
+    if (chosen.pointSize() != shown.pointSize()) font.size = static_cast<std::int16_t>(chosen.pointSize());
+    if (StyleOf(chosen) != StyleOf(shown)) font.style = StyleOf(chosen);
     font.color = color;
 }
 

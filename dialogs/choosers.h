@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QAbstractButton>
+#include <QFontDialog>
 
 #include "chart/graphics/colours.h"
 #include "dialogs/zpwdlgs.h"
@@ -12,8 +13,9 @@ namespace zp::dlg {
 
 std::optional<tRgb> ChooseColor(QWidget* parent, tRgb color);
 
-// Also offers the font's colour. The face and the size change only when the user picks others, so a font that
-// is not installed does not turn into its substitute.
+// Also offers the font's colour. Only what the user changes is changed, so a font that is not installed does
+// not turn into its substitute, and a size keeps its fraction. True when confirmed.
+bool ChooseFont(QWidget* parent, QFont& font, tRgb& color, QFontDialog::FontDialogOptions options = {});
 void EditFont(QWidget* parent, tFontSpec& font);
 
 void ShowSwatch(QAbstractButton& button, tRgb color);

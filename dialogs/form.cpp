@@ -31,12 +31,6 @@ void EnsureApplication() {
     std::setlocale(LC_ALL, callersLocale.c_str());
 }
 
-QWidget* OwnerWindow() {
-    EnsureApplication();
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal ? modal : QApplication::activeWindow();
-}
-
 void TurnToPageOf(const QWidget& control) {
     for (QTabWidget* notebook : control.window()->findChildren<QTabWidget*>()) {
         for (int page = 0; page < notebook->count(); ++page) {
@@ -46,6 +40,12 @@ void TurnToPageOf(const QWidget& control) {
 }
 
 }  // namespace
+
+QWidget* OwnerWindow() {
+    EnsureApplication();
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : QApplication::activeWindow();
+}
 
 QTabWidget* Notebook(const std::vector<tPage>& pages, int firstShown) {
     auto* notebook = new QTabWidget;
@@ -158,12 +158,18 @@ QSpinBox* tForm::Spin(const tBinding<int>& value, tSpinRange range) {
     return spin;
 }
 
-QLineEdit* tForm::TextEdit(tString& text) {
-    auto* edit = new QLineEdit(ToQString(text.View()));
-    edit->setMaxLength(tString::kCapacity);
+QLineEdit* tForm::TextEdit(const tBinding<std::string>& text, std::size_t maxLength) {
+    auto* edit = new QLineEdit(ToQString(text.get()));
+    edit->setMaxLength(static_cast<int>(std::max(maxLength, text.get().size())));
     connect(edit, &QLineEdit::textChanged, this,
-            [&text](const QString& typed) { text = FromQString(typed); });
+            [text](const QString& typed) { text.set(FromQString(typed)); });
     return edit;
+}
+
+QLineEdit* tForm::TextEdit(tString& text) {
+    return TextEdit(
+        {[&text] { return std::string(text.View()); }, [&text](std::string typed) { text = typed; }},
+        tString::kCapacity);
 }
 
 tCheckedEdit* tForm::CheckedEdit(tCheckedEdit::tShow show, tCheckedEdit::tRead read) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QCheckBox>
@@ -30,6 +31,9 @@ struct tPage {
     tLayoutItems items;
 };
 
+// The window to which a dialog that opens now belongs.
+QWidget* OwnerWindow();
+
 QTabWidget* Notebook(const std::vector<tPage>& pages, int firstShown = 0);
 
 // Puts one field beside each item of a radio group, from `firstItem` on.
@@ -52,6 +56,8 @@ public:
     QGroupBox* ApplyToGroup(const QString& title, const QStringList& items, tInteger& applyTo);
     // The range is widened for a value that lies outside it.
     QSpinBox* Spin(const tBinding<int>& value, tSpinRange range);
+    // The limit is raised for a text that is already longer.
+    QLineEdit* TextEdit(const tBinding<std::string>& text, std::size_t maxLength);
     QLineEdit* TextEdit(tString& text);
     // Checked when the user leaves it for anything but Cancel, and on OK.
     tCheckedEdit* CheckedEdit(tCheckedEdit::tShow show, tCheckedEdit::tRead read);

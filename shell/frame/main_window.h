@@ -10,6 +10,7 @@
 
 #include "engine/base/files.h"
 #include "platform/printer.h"
+#include "shell/chart/dialogs/chart_forms.h"
 #include "shell/document/page_list.h"
 #include "shell/frame/command_actions.h"
 #include "shell/frame/file_chooser.h"
@@ -103,6 +104,7 @@ private:
 
     tWindowHost host_;
     tFileChooser fileChooser_{*this};
+    tChartForms chartForms_;
     tClipboard clipboard_;
     tPrinter printer_;
 
