@@ -1,9 +1,11 @@
 #include "engine/calc/eval_context.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/host.h"
 #include "engine/base/text.h"
+#include "engine/calc/interruption.h"
 
 namespace zp {
 
@@ -29,6 +31,8 @@ bool CheckRangeArg(tEvalContext& context, tEvalArg& reference, bool rowsNeeded) 
     if (usable && rowsNeeded) {
         reference.sheet->ClipToUsed(reference.address);
         usable = reference.address.RowCount() > 0;
+        if (usable)
+            CountCellsRead(reference.address.RowCount() * std::max(reference.address.ColumnCount(), 0));
     }
     if (!usable) ReportEvalError(context, tEvalError::NotAvailable);
     return usable;

@@ -9,6 +9,7 @@
 
 #include "engine/base/text.h"
 #include "engine/calc/eval_context.h"
+#include "engine/calc/interruption.h"
 #include "engine/formula/operations.h"
 
 namespace zp {
@@ -186,6 +187,7 @@ double tEvaluation::RunProcedure(const tOperation& procedure, const tEvalArgs& a
         RunningProcedures.push_back(place);
         procedure.evaluate(context_, arguments);
         RunningProcedures.pop_back();
+        SetMathError(MATH_OK);  // one that a chart left, drawn behind a question, is not the procedure's
     }
     return 0;
 }
@@ -213,7 +215,7 @@ tCellState Repeat(tWorksheet& sheet, const tCompiledFormula& formula, tInstructi
     }
 
     tCellState errors = 0;
-    for (int row = formula.row + 1; row <= lastRow; ++row) {
+    for (int row = formula.row + 1; row <= lastRow && ContinueCalculation(); ++row) {
         tEvaluation evaluation(sheet, formula, row);
         evaluation.Run();
         const tEvalContext& context = evaluation.Context();

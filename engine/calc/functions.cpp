@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/calc/eval_context.h"
+#include "engine/calc/interruption.h"
 #include "engine/calc/procedures.h"
 #include "engine/calc/statistics.h"
 #include "engine/formula/operations.h"
@@ -66,6 +67,16 @@ double InContext(tEvalContext& context, const tEvalArgs& arguments) {
     return Invoke(routine, arguments, context, variant...);
 }
 
+// For a procedure that asks ContinueIteration as it goes.
+template <auto routine, auto... variant>
+double Iterative(tEvalContext& context, const tEvalArgs& arguments) {
+    context.skipped = !BeginIteration();
+    if (context.skipped) return 0;
+    InContext<routine, variant...>(context, arguments);
+    EndIteration();
+    return 0;
+}
+
 template <tStatistic statistic>
 constexpr tOperation Statistic(std::string_view keyword) {
     return {static_cast<int>(statistic), keyword, {Range}, InContext<EvalRangeStatistic, statistic>};
@@ -100,9 +111,9 @@ double CellValue(tEvalContext& context, double column, double row) {
     return value.value_or(0);
 }
 
-void Reseed(double seed) {
+void Reseed(tEvalContext& context, double seed) {
     if (std::abs(std::trunc(seed)) > std::numeric_limits<std::int32_t>::max())
-        return SetMathError(MATH_ERR_RANGE);
+        return ReportMathError(context, MATH_ERR_RANGE);
     SeedRandom(static_cast<std::int32_t>(seed));
 }
 
@@ -169,23 +180,23 @@ constexpr tOperation kFunctionTable[] = {
 };
 
 constexpr tOperation kProcedureTable[] = {
-    {1,  "initrand",     {Number},                 Plain<Reseed>},
-    {2,  "correlmatrix", {Range},                  InContext<RunCorrelMatrix, tPairStatistic::Correlation>},
-    {3,  "covarmatrix",  {Range},                  InContext<RunCorrelMatrix, tPairStatistic::Covariance>},
+    {1,  "initrand",     {Number},                 InContext<Reseed>},
+    {2,  "correlmatrix", {Range},                  Iterative<RunCorrelMatrix, tPairStatistic::Correlation>},
+    {3,  "covarmatrix",  {Range},                  Iterative<RunCorrelMatrix, tPairStatistic::Covariance>},
     {4,  "invert",       {Range},                  InContext<RunInvert>},
     {5,  "eigen",        {Range},                  InContext<RunEigen>},
     {6,  "external",     {Range, Program},         InContext<RunProgram>},
     {7,  "FFT",          {Range, Number},          InContext<RunFFT, tFFTKind::Transform>, 1, 1},
     {8,  "smoothFFT",    {Range, Number},          InContext<RunFFT, tFFTKind::Smooth>, 1, 1},
     {9,  "smooth",       {Range, Integer},         InContext<RunSmooth>, 1, 1},
-    {10, "minimize",     {Range, Range},           InContext<RunMinimize>},
+    {10, "minimize",     {Range, Range},           Iterative<RunMinimize>},
     {11, "histogram",    {Range, Number},          InContext<RunHistogram>},
     {12, "put",          {Target, Number},         InContext<RunPut>},
-    {13, "root",         {Range, Target, Number},  InContext<RunRoot>, 1, kDefaultTolerance},
-    {14, "loop",         {Range, Target, Number},  InContext<RunLoop>, 1, kDefaultTolerance},
+    {13, "root",         {Range, Target, Number},  Iterative<RunRoot>, 1, kDefaultTolerance},
+    {14, "loop",         {Range, Target, Number},  Iterative<RunLoop>, 1, kDefaultTolerance},
     {15, "regression",   {Range, Range, Integer},  InContext<RunRegression>, 1, 1},
     {16, "solve",        {Range, Range, Range},    InContext<RunSolve>},
-    {17, "RungeKutta",   {Range, Number, Integer}, InContext<RunRungeKutta>},
+    {17, "RungeKutta",   {Range, Number, Integer}, Iterative<RunRungeKutta>},
 };
 // clang-format on
 

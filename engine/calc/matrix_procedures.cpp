@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/calc/iteration.h"
+#include "engine/calc/interruption.h"
 #include "engine/calc/procedures.h"
 #include "engine/calc/range_values.h"
 #include "engine/calc/results.h"
@@ -62,9 +62,8 @@ void RunCorrelMatrix(tEvalContext& context, tPairStatistic statistic, tEvalArg b
     if (!CheckRangeArg(context, block, true)) return;
     const int order = block.address.ColumnCount();
     tResults results = tResults::BelowFormula(context);
-    tIteration iteration(context.sheet);
     for (int i = 0; i < order; ++i) {
-        if (!iteration.Continue()) return;
+        if (!ContinueIteration()) return;
         for (int j = i; j < order; ++j) {
             const std::optional<double> element =
                 i == j && statistic == tPairStatistic::Correlation

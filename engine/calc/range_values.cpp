@@ -29,6 +29,12 @@ tValuePairs ReadPairs(const tEvalArg& first, const tEvalArg& second) {
     return pairs;
 }
 
+bool RecalcClipped(const tEvalArg& range, bool forced) {
+    if (range.address.ColumnCount() < 1) return false;
+    range.sheet->RecalcRange(range.address, forced);
+    return true;
+}
+
 void ReportRangeError(tEvalContext& context, tEvalError code, const tEvalArg& range) {
     // Clipping leaves a range to the right of all cells with its last column before its first.
     tCellAddress shown = range.address;

@@ -1,4 +1,4 @@
-// Reading the numbers of a reference that CheckRangeArg has accepted.
+// Reading and recalculating the cells of a reference that CheckRangeArg has accepted.
 #pragma once
 
 #include <vector>
@@ -28,6 +28,9 @@ struct tValuePairs {
 // Pairs each cell of the first range with the cell at the same offset in the second, whose size does not
 // matter; whole columns pair by row, and whole rows by column. A pair counts when both cells can be read.
 tValuePairs ReadPairs(const tEvalArg& first, const tEvalArg& second);
+
+// Recalculates a range that has been clipped. False when the clipping left it no cells.
+bool RecalcClipped(const tEvalArg& range, bool forced);
 
 // With the range as its detail.
 void ReportRangeError(tEvalContext& context, tEvalError code, const tEvalArg& range);

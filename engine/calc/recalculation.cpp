@@ -1,16 +1,12 @@
-// The worksheet's operations that need the compiler or the evaluator: entry, recalculation and iteration.
-#include <algorithm>
-
+// The worksheet's operations that need the compiler or the evaluator: entry and recalculation.
 #include "engine/base/host.h"
 #include "engine/calc/evaluator.h"
+#include "engine/calc/interruption.h"
 #include "engine/formula/compiler.h"
 #include "engine/sheet/worksheet.h"
 
 namespace zp {
 namespace {
-
-constexpr int kStepsPerPoll = 7;
-int StepsSincePoll = 0;
 
 tCellPtr MakeCell(tCellFormat format, std::string_view text, const tCompiledFormula& compiled) {
     switch (compiled.flags) {
@@ -31,6 +27,13 @@ tEntryKind EntryKind(const tCellEmpty& cell) {
                                : tEntryKind::Text;
 }
 
+tCellState Recalculate(tWorksheet& sheet, const tCellEmpty* cell, bool forced) {
+    if (!cell || !cell->AsFormula()) return 0;
+    const tCompiledFormula& formula = cell->AsFormula()->Formula();
+    return (forced || formula.Has(FF_REFERENCES)) && ContinueCalculation() ? EvaluateFormula(sheet, formula)
+                                                                           : 0;
+}
+
 }  // namespace
 
 tEntryResult tWorksheet::ParseInput(int column, int row, std::string_view text, bool evaluate) {
@@ -47,18 +50,18 @@ tEntryResult tWorksheet::ParseInput(int column, int row, std::string_view text, 
 }
 
 tCellState tWorksheet::RecalcCell(int column, int row, bool forced) {
-    const tCellEmpty* cell = GetCell(column, row);
-    if (!cell || !cell->AsFormula()) return 0;
-    const tCompiledFormula& formula = cell->AsFormula()->Formula();
-    return forced || formula.Has(FF_REFERENCES) ? EvaluateFormula(*this, formula) : 0;
+    const tCalculation calculation;
+    return Recalculate(*this, GetCell(column, row), forced);
 }
 
 void tWorksheet::RecalcRange(tCellAddress range, bool forced) {
+    const tCalculation calculation;
     ClipToUsed(range);
     tCellState flags = 0;
     for (int column = range.firstColumn; column <= range.lastColumn && !range.IsNone(); ++column) {
         if (ColumnAbsent(column)) continue;
-        for (int row = range.firstRow; row <= range.lastRow; ++row) flags |= RecalcCell(column, row, forced);
+        for (int row = range.firstRow; row <= range.lastRow; ++row)
+            flags |= Recalculate(*this, GetCell(column, row), forced);
     }
     NotifyCellsChanged(range.firstColumn, range.firstRow, range.lastColumn, range.lastRow, CHANGED_SEND);
     if (flags & CS_ERROR) ShowMessages();
@@ -66,26 +69,6 @@ void tWorksheet::RecalcRange(tCellAddress range, bool forced) {
 
 void tWorksheet::RecalcAll() {
     RecalcRange(tCellAddress::All(), true);
-}
-
-void tWorksheet::BeginIteration() {
-    ++iterationNesting_;
-    SetBusyCursor(true);
-}
-
-void tWorksheet::EndIteration() {
-    iterationNesting_ = std::max(iterationNesting_ - 1, 0);
-    if (iterationNesting_ == 0) SetBusyCursor(false);
-}
-
-bool tWorksheet::ContinueIteration() {
-    if (iterationNesting_ > 0 && ++StepsSincePoll == kStepsPerPoll) {
-        StepsSincePoll = 0;
-        if (Host().PollBreak() && QueryBox("Terminate the current iterative calculation?"))
-            iterationNesting_ = 0;
-    }
-    if (iterationNesting_ == 0) SetBusyCursor(false);
-    return iterationNesting_ > 0;
 }
 
 }  // namespace zp

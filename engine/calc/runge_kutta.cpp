@@ -4,7 +4,7 @@
 
 #include "engine/base/number_format.h"
 #include "engine/base/text.h"
-#include "engine/calc/iteration.h"
+#include "engine/calc/interruption.h"
 #include "engine/calc/procedures.h"
 #include "engine/calc/range_values.h"
 #include "engine/calc/results.h"
@@ -69,6 +69,7 @@ private:
         for (int row = top_; const double value : state)
             sheet_.SetNumber(column_, row++, value, CS_EVALUATED);
         RecalcClipped(range_, true);
+        if (CalculationInterrupted()) return std::nullopt;
 
         tState slope{1};
         for (int row = top_ + 1; row <= range_.address.lastRow; ++row) {
@@ -145,10 +146,9 @@ void RunRungeKutta(tEvalContext& context, tEvalArg range, double stepSize, int s
     if (!writeRow(0)) return;
 
     tOdeSystem system(context, range);
-    tIteration iteration(context.sheet);
     for (int step = 1; step <= steps; ++step) {
         state = system.RungeKuttaStep(*state, stepSize);
-        if (!state || !writeRow(step) || !iteration.Continue()) break;
+        if (!state || !writeRow(step) || !ContinueIteration()) break;
     }
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/text.h"
-#include "engine/calc/iteration.h"
+#include "engine/calc/interruption.h"
 #include "engine/calc/procedures.h"
 #include "engine/calc/range_values.h"
 #include "engine/calc/results.h"
@@ -27,11 +27,12 @@ public:
         return variables_.sheet->GetValue(address.firstColumn, address.firstRow + index).value_or(0);
     }
 
-    // Both report why they have no value.
+    // Both report why they have no value, unless it is that the user has interrupted them.
     std::optional<double> Value() const {
-        const auto value = RecalcClipped(range_, false)
-                               ? range_.ValueAt(range_.address.lastColumn, range_.address.lastRow)
-                               : std::nullopt;
+        const bool hasCells = RecalcClipped(range_, false);
+        if (CalculationInterrupted()) return std::nullopt;
+        const auto value =
+            hasCells ? range_.ValueAt(range_.address.lastColumn, range_.address.lastRow) : std::nullopt;
         if (!value) ReportRangeError(context_, unreadable_, range_);
         return value;
     }
@@ -76,10 +77,9 @@ void RunMinimize(tEvalContext& context, tEvalArg equation, tEvalArg variables) {
     tSimplexVertex start{std::vector<double>(cells.RowCount()), *value};
     for (int index = 0; double& coordinate : start.point) coordinate = objective.Variable(index++);
 
-    tIteration iteration(context.sheet);
     const auto best = SimplexMinimize(
         std::move(start), [&](std::span<const double> point) { return objective.ValueAt(point); },
-        [&] { return iteration.Continue(); });
+        ContinueIteration);
     if (best) objective.ValueAt(best->point);
 }
 
@@ -95,7 +95,6 @@ void RunRoot(tEvalContext& context, tEvalArg equation, tEvalArg variable, double
     const double x0 = function.Variable(0);
     double x = 1 + x0 * (1 + x0);
 
-    tIteration iteration(context.sheet);
     int count = 0;
     do {
         const std::optional<double> f = function.ValueAt({&x, 1});
@@ -106,7 +105,7 @@ void RunRoot(tEvalContext& context, tEvalArg equation, tEvalArg variable, double
             if (!AskToGoOn()) return;
             count = 0;
         }
-    } while (iteration.Continue());
+    } while (ContinueIteration());
 }
 
 void RunLoop(tEvalContext& context, tEvalArg range, tEvalArg test, double tolerance) {
@@ -114,10 +113,9 @@ void RunLoop(tEvalContext& context, tEvalArg range, tEvalArg test, double tolera
     const auto deviation = [&] {
         return std::abs(test.sheet->GetValue(test.address.firstColumn, test.address.firstRow).value_or(0));
     };
-    tIteration iteration(context.sheet);
     do {
         RecalcClipped(range, false);
-    } while (deviation() > tolerance && iteration.Continue());
+    } while (deviation() > tolerance && ContinueIteration());
 }
 
 }  // namespace zp

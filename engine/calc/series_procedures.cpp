@@ -1,8 +1,10 @@
 // The procedures that turn one column of equally spaced values into another: smoothing and the FFT.
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "engine/base/text.h"
+#include "engine/calc/interruption.h"
 #include "engine/calc/procedures.h"
 #include "engine/calc/results.h"
 #include "engine/numerics/fft.h"
@@ -69,6 +71,7 @@ void RunSmooth(tEvalContext& context, tEvalArg range, int passes) {
     std::optional<tSeries> series = ReadSeries(context, range, kMinSmoothValues);
     if (!series) return;
     MovingAverageSmooth(series->values, passes);
+    CountCellsRead(series->Count() * std::max(passes, 0));
     WriteSeries(context, *series, series->values, range.address.lastRow);
 }
 

@@ -39,9 +39,35 @@ std::optional<int> ReadRowDigits(std::string_view text, std::size_t& position) {
     std::size_t end = position;
     while (end < text.size() && IsDigit(text[end])) ++end;
     const auto number = StrToInt(text.substr(position, end - position));
-    if (number) position = end;
-    return number;
+    if (!number) return std::nullopt;
+    position = end;
+    return *number - 1;
 }
+
+// How the columns, or the rows, beyond the edges of the sheet are written.
+struct tOffSheetForm {
+    std::string_view opening;
+    int count;  // of those on the sheet
+
+    bool IsFor(int index) const { return index < 0 || index >= count; }
+    std::string Format(int index) const { return std::string(opening) + IntToText(index + 1) + ']'; }
+
+    std::optional<int> Read(std::string_view text, std::size_t& position) const {
+        constexpr int kFarthest = 1 << 16;
+        std::size_t at = position;
+        if (!MatchKeyword(text, opening, at)) return std::nullopt;
+        const std::size_t closing = text.find(']', at);
+        if (closing == std::string_view::npos) return std::nullopt;
+        const auto number = StrToLong(text.substr(at, closing - at));
+        if (!number || *number < -kFarthest || *number > kFarthest || !IsFor(*number - 1))
+            return std::nullopt;
+        position = closing + 1;
+        return *number - 1;
+    }
+};
+
+constexpr tOffSheetForm kOffSheetColumn{"[COL ", kColumnCount};
+constexpr tOffSheetForm kOffSheetRow{"[ROW ", kRowCount};
 
 // One end of a range: a cell, a column or a row.
 struct tAddressPart {
@@ -50,7 +76,7 @@ struct tAddressPart {
     int row = 0;
 };
 
-tAddressPart ParseAddressPart(std::string_view text, std::size_t& position) {
+tAddressPart ParseAddressPart(std::string_view text, std::size_t& position, tAddressReach reach) {
     std::size_t at = position;
     SkipBlanks(text, at);
     if (MatchKeyword(text, kNone, at)) {
@@ -67,31 +93,38 @@ tAddressPart ParseAddressPart(std::string_view text, std::size_t& position) {
     };
 
     tAddressPart part;
+    const auto readIndex = [&](auto readUsualForm, const tOffSheetForm& offSheet) {
+        const std::optional<int> index = readUsualForm(text, at);
+        if (index && offSheet.IsFor(*index)) part.flags |= ADDR_NONE;
+        return index || reach == tAddressReach::Sheet ? index : offSheet.Read(text, at);
+    };
+
     if (MatchKeyword(text, "#", at)) part.flags |= ADDR_ZERO_DEFAULT;
     bool absolute = readMarker();
-    if (const auto column = ReadColumnLetters(text, at)) {
+    if (const auto column = readIndex(ReadColumnLetters, kOffSheetColumn)) {
         part.column = *column;
         part.flags |= ADDR_COLUMN_GIVEN | (absolute ? ADDR_COLUMN_ABSOLUTE : 0);
         absolute = readMarker();
     }
-    if (const auto number = ReadRowDigits(text, at)) {
-        part.row = *number - 1;
+    if (const auto row = readIndex(ReadRowDigits, kOffSheetRow)) {
+        part.row = *row;
         part.flags |= ADDR_ROW_GIVEN | (absolute ? ADDR_ROW_ABSOLUTE : 0);
     }
 
     if (!(part.flags & ADDR_CELL)) return {};
-    if (!IsOnSheet(part.column, part.row)) part.flags |= ADDR_NONE;
     position = at;
     return part;
 }
 
 // Makes the second end of a range the same kind as the first; false when the two cannot form a range.
 bool MatchEnds(const tAddressPart& first, tAddressPart& last) {
-    if (last.flags == 0 || (last.flags & ADDR_NONE)) return false;
-    if ((first.flags & ADDR_COLUMN_GIVEN) && !(last.flags & ADDR_COLUMN_GIVEN)) {
+    if ((first.flags & ADDR_COLUMN_GIVEN) && (last.flags & ADDR_CELL) == ADDR_ROW_GIVEN) {
         last.column = first.column;
+        if (last.flags & ADDR_NONE)
+            last.row = std::clamp(last.row, 0, kLastRow);  // "A1..10000" runs to the end
         return true;
     }
+    if (last.flags & ADDR_NONE) return false;
     const bool markedOnlyAtEnd = last.flags & ~first.flags & ADDR_ZERO_DEFAULT;
     return (first.flags & ADDR_CELL) == (last.flags & ADDR_CELL) && !markedOnlyAtEnd;
 }
@@ -159,9 +192,9 @@ void ExtendRange(tCellAddress& address, int column, int row) {
 std::string FormatColumn(int column, tAddressFlags flags) {
     if (flags & ADDR_NONE) return std::string(kNone);
     if (!(flags & ADDR_COLUMN_GIVEN)) return {};
-    if (!IsOnSheet(column, 0)) return std::string(kNone);
 
     std::string text = flags & ADDR_COLUMN_ABSOLUTE ? "$" : "";
+    if (kOffSheetColumn.IsFor(column)) return text + kOffSheetColumn.Format(column);
     if (column >= kLetterCount) text += static_cast<char>('A' + column / kLetterCount - 1);
     return text + static_cast<char>('A' + column % kLetterCount);
 }
@@ -169,15 +202,13 @@ std::string FormatColumn(int column, tAddressFlags flags) {
 std::string FormatRow(int row, tAddressFlags flags) {
     if (flags & ADDR_NONE) return std::string(kNone);
     if (!(flags & ADDR_ROW_GIVEN)) return {};
-    if (!IsOnSheet(0, row)) return std::string(kNone);
-    return (flags & ADDR_ROW_ABSOLUTE ? "$" : "") + IntToText(row + 1);
+    return (flags & ADDR_ROW_ABSOLUTE ? "$" : "") +
+           (kOffSheetRow.IsFor(row) ? kOffSheetRow.Format(row) : IntToText(row + 1));
 }
 
 std::string FormatCellAddress(int column, int row, tAddressFlags flags) {
     if (flags == 0) flags = ADDR_CELL;
-    const std::string columnText = FormatColumn(column, flags);
-    const std::string rowText = FormatRow(row, flags);
-    return columnText == kNone || rowText == kNone ? std::string(kNone) : columnText + rowText;
+    return flags & ADDR_NONE ? std::string(kNone) : FormatColumn(column, flags) + FormatRow(row, flags);
 }
 
 std::string FormatAddress(tCellAddress address) {
@@ -193,20 +224,21 @@ std::string FormatAddress(tCellAddress address) {
     };
     const std::string first = corner(address.firstColumn, address.firstRow);
     const std::string last = corner(address.lastColumn, address.lastRow);
-    if (first == kNone || last == kNone) return std::string(kNone);
     return (address.Has(ADDR_ZERO_DEFAULT) ? "#" : "") + (first == last ? first : first + ".." + last);
 }
 
-tAddressFlags ParseCellAddress(std::string_view text, std::size_t& position, tCellAddress& address) {
+tAddressFlags ParseCellAddress(std::string_view text, std::size_t& position, tCellAddress& address,
+                               tAddressReach reach) {
     std::size_t at = position;
-    const tAddressPart part = ParseAddressPart(text, at);
+    const tAddressPart part = ParseAddressPart(text, at, reach);
     if (part.flags != ADDR_NONE && (part.flags & ADDR_CELL) != ADDR_CELL) return address.flags = 0;
     SetCorners(address, part, part);
     position = at;
     return address.flags;
 }
 
-tAddressFlags ParseRange(std::string_view text, std::size_t& position, tCellAddress& address) {
+tAddressFlags ParseRange(std::string_view text, std::size_t& position, tCellAddress& address,
+                         tAddressReach reach) {
     std::size_t at = position;
     SkipBlanks(text, at);
     if (MatchKeyword(text, kAll, at)) {
@@ -214,11 +246,11 @@ tAddressFlags ParseRange(std::string_view text, std::size_t& position, tCellAddr
         return address.flags = ADDR_ALL;
     }
 
-    const tAddressPart first = ParseAddressPart(text, at);
+    const tAddressPart first = ParseAddressPart(text, at, reach);
     if (first.flags == 0) return address.flags = 0;
     tAddressPart last = first;
     if (!(first.flags & ADDR_NONE) && (MatchKeyword(text, "..", at) || MatchKeyword(text, ":", at))) {
-        last = ParseAddressPart(text, at);
+        last = ParseAddressPart(text, at, reach);
         if (!MatchEnds(first, last)) return address.flags = 0;
     }
 

@@ -36,13 +36,11 @@ inline constexpr tAddressFlags ADDR_WHOLE_COLUMNS = 0x0002;  // no rows were giv
 inline constexpr tAddressFlags ADDR_WHOLE_ROWS = 0x0004;     // no columns were given
 inline constexpr tAddressFlags ADDR_ROW_GIVEN = 0x0008;
 inline constexpr tAddressFlags ADDR_COLUMN_GIVEN = 0x0010;
-inline constexpr tAddressFlags ADDR_ROWS_RELATIVE = 0x0020;  // the rows are offsets from the base row
-inline constexpr tAddressFlags ADDR_COLUMNS_RELATIVE =
-    0x0040;                                                    // the columns are offsets from the base column
-inline constexpr tAddressFlags ADDR_COLUMN_ABSOLUTE = 0x0080;  // marked with "$" or "@"
+inline constexpr tAddressFlags ADDR_ROWS_RELATIVE = 0x0020;     // the rows are offsets from the base row
+inline constexpr tAddressFlags ADDR_COLUMNS_RELATIVE = 0x0040;  // and the columns from the base column
+inline constexpr tAddressFlags ADDR_COLUMN_ABSOLUTE = 0x0080;   // marked with "$" or "@"
 inline constexpr tAddressFlags ADDR_ROW_ABSOLUTE = 0x0100;
-inline constexpr tAddressFlags ADDR_ZERO_DEFAULT =
-    0x0400;  // marked with "#": a cell without a number reads as 0
+inline constexpr tAddressFlags ADDR_ZERO_DEFAULT = 0x0400;  // "#": a cell without a number reads as 0
 
 inline constexpr tAddressFlags ADDR_CELL = ADDR_ROW_GIVEN | ADDR_COLUMN_GIVEN;
 inline constexpr tAddressFlags ADDR_ALL = ADDR_WHOLE_COLUMNS | ADDR_WHOLE_ROWS;
@@ -110,21 +108,27 @@ void NormalizeRange(tCellAddress& address);
 // Grows the range to include the cell; "NONE" becomes that cell.
 void ExtendRange(tCellAddress& address, int column, int row);
 
-// An address with a part outside the sheet is written "NONE".
+// A column or a row that a moved formula has taken off the sheet is written by its number: "[COL 0]", "[ROW
+// -3]".
 std::string FormatColumn(int column, tAddressFlags flags = ADDR_CELL);
 std::string FormatRow(int row, tAddressFlags flags = ADDR_CELL);
 std::string FormatCellAddress(int column, int row, tAddressFlags flags = ADDR_CELL);
 std::string FormatAddress(tCellAddress address);
+
+// Only a formula's address may have such parts.
+enum class tAddressReach { Sheet, BeyondEdges };
 
 // The parsers move the 0-based position past what they read and leave it alone when they fail. They return
 // the flags, which they also store in the address: 0 when there is no address, and with ADDR_NONE for "NONE"
 // or a part outside the sheet. The base cell is not touched.
 
 // One cell, with both its column and its row.
-tAddressFlags ParseCellAddress(std::string_view text, std::size_t& position, tCellAddress& address);
+tAddressFlags ParseCellAddress(std::string_view text, std::size_t& position, tCellAddress& address,
+                               tAddressReach reach = tAddressReach::Sheet);
 
 // "ALL", a cell, a column, a row, or two of one kind joined by ".." or ":". A "#" in front holds for both.
-tAddressFlags ParseRange(std::string_view text, std::size_t& position, tCellAddress& address);
+tAddressFlags ParseRange(std::string_view text, std::size_t& position, tCellAddress& address,
+                         tAddressReach reach = tAddressReach::Sheet);
 
 // Steps over the keyword, in any case, if it stands at the position; whatever follows it.
 bool MatchKeyword(std::string_view text, std::string_view keyword, std::size_t& position);

@@ -1,8 +1,9 @@
 #include "engine/formula/code_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
 
 #include "engine/formula/operations.h"
 
@@ -20,15 +21,6 @@ tValue ValueFor(tArgKind kind) {
     case tArgKind::Program: return tValue::Text;
     default: return tValue::Number;
     }
-}
-
-// The words of a part that was left out mean nothing, and files hold any number there.
-bool IsWithinReach(const tCellAddress& address) {
-    const auto within = [](int first, int last, int limit) {
-        return std::abs(first) <= limit && std::abs(last) <= limit;
-    };
-    return (address.Has(ADDR_WHOLE_COLUMNS) || within(address.firstRow, address.lastRow, kLastRow)) &&
-           (address.Has(ADDR_WHOLE_ROWS) || within(address.firstColumn, address.lastColumn, kLastColumn));
 }
 
 bool HasCodeIn(tInstruction at, std::size_t tableSize) {
@@ -104,6 +96,19 @@ private:
 };
 
 }  // namespace
+
+// The words of a part that was left out mean nothing, and files hold any number there. They may also hold a
+// range such as "A1..20000", which costs nothing, since clipping takes its far end away.
+bool IsWithinReach(const tCellAddress& address) {
+    const auto within = [](int first, int last, int lowest, int highest) {
+        return std::min(first, last) >= lowest && std::max(first, last) <= highest;
+    };
+    constexpr int kHighestWord = std::numeric_limits<std::int16_t>::max();
+    return (address.Has(ADDR_WHOLE_COLUMNS) ||
+            within(address.firstRow, address.lastRow, -kRowCount, kHighestWord)) &&
+           (address.Has(ADDR_WHOLE_ROWS) ||
+            within(address.firstColumn, address.lastColumn, -kLastColumn, kLastColumn));
+}
 
 bool IsSoundCode(std::span<const std::uint8_t> code) {
     return code.size() <= kMaxCodeLength && tCodeChecker(code).Check();

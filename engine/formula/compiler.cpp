@@ -4,6 +4,7 @@
 
 #include "engine/base/host.h"
 #include "engine/base/text.h"
+#include "engine/formula/code_check.h"
 #include "engine/formula/code_writer.h"
 #include "engine/formula/operations.h"
 #include "engine/formula/scanner.h"
@@ -179,7 +180,9 @@ bool tCompiler::Reference(tOpcode opcode) {
     const std::size_t start = scanner_.Position();
     const std::string sheet = scanner_.ReadSheetQualifier();
     tCellAddress address{.baseColumn = cell_.column, .baseRow = cell_.row};
-    if (!scanner_.ReadAddress(opcode == OP_CELL || opcode == OP_TARGET, address)) {
+    const bool found = scanner_.ReadAddress(opcode == OP_CELL || opcode == OP_TARGET, address);
+    MakeAddressRelative(address);
+    if (!found || !IsWithinReach(address)) {
         if (scanner_.Peek() == '$' || scanner_.Peek() == '@')
             Fail(R"(Cell/Range address expected after "$" or "@")");
         scanner_.MoveTo(start);
@@ -187,7 +190,6 @@ bool tCompiler::Reference(tOpcode opcode) {
     }
 
     scanner_.MarkGood();
-    MakeAddressRelative(address);
     code_.EmitAddress(opcode, address);
     if (!sheet.empty()) code_.EmitText(OP_SHEET, sheet);
     flags_ |= FF_REFERENCES | FF_COMPUTED;

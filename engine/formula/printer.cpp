@@ -47,16 +47,6 @@ std::string NumberText(double magnitude) {
     return StrToReal(text) == magnitude ? text : ExactText(magnitude);
 }
 
-// What a statistic still reads of a range that has moved partly off the sheet.
-tCellAddress PartOnSheet(tCellAddress range) {
-    NormalizeRange(range);
-    range.firstColumn = std::max(range.firstColumn, 0);
-    range.firstRow = std::max(range.firstRow, 0);
-    range.lastColumn = std::min(range.lastColumn, kLastColumn);
-    range.lastRow = std::min(range.lastRow, kLastRow);
-    return range;
-}
-
 // A piece of an expression, and how well it holds together.
 struct tPiece {
     std::string text;
@@ -82,12 +72,12 @@ private:
         case OP_NAN: return Push(kNotAvailable);
         case OP_TEXT: return Push(at.Text());
         case OP_SHEET: return Qualify(at.Text());
-        case OP_FETCH: return Fetch();
         case OP_UNARY: return ApplyUnary(UnaryOperationAt(at));
         case OP_BINARY: return ApplyBinary(BinaryOperatorAt(at));
         case OP_AGGREGATE:
         case OP_FUNCTION:
         case OP_PROCEDURE: return Call(OperationAt(at));
+        case OP_FETCH:
         case OP_REPEAT: return;
         case OP_REPEAT_ALL: return AddClause(", ", "ALL");
         case OP_REPEAT_ERROR: return AddClause(", ", "ERROR");
@@ -112,23 +102,12 @@ private:
     }
 
     void PushReference(tInstruction at) {
-        reference_ = at;
-        const tCellAddress address = at.Address(formula_.Position());
-        const tInstruction user = at.Next().Opcode() == OP_SHEET ? at.Next().Next() : at.Next();
-        const bool readsOnlyCells = user.Opcode() == OP_AGGREGATE && !address.Has(ADDR_ZERO_DEFAULT);
-        Push(FormatAddress(readsOnlyCells ? PartOnSheet(address) : address));
+        referenceKind_ = at.Opcode();
+        Push(FormatAddress(at.Address(formula_.Position())));
     }
 
     void Qualify(std::string_view sheet) {
-        stack_.back().text.insert(0,
-                                  FormatSheetQualifier(UpperCaseStr(sheet), reference_.Opcode() == OP_CELL));
-    }
-
-    // A cell that has moved off the sheet has no address, so what it reads as stands in its place.
-    void Fetch() {
-        const tCellAddress cell = reference_.Address(formula_.Position());
-        if (IsOnSheet(cell.firstColumn, cell.firstRow)) return;
-        stack_.back().text = cell.Has(ADDR_ZERO_DEFAULT) ? "0" : kNotAvailable;
+        stack_.back().text.insert(0, FormatSheetQualifier(UpperCaseStr(sheet), referenceKind_ == OP_CELL));
     }
 
     void ApplyUnary(const tUnaryOperation& operation) {
@@ -168,7 +147,7 @@ private:
 
     const tCompiledFormula& formula_;
     std::vector<tPiece> stack_;
-    tInstruction reference_{nullptr};  // the latest one
+    tOpcode referenceKind_ = OP_CELL;  // of the latest one
 };
 
 }  // namespace

@@ -9,7 +9,6 @@ namespace zp {
 
 // Begins with "=" and compiles to the same meaning in the formula's cell. It is never cut, so it can be
 // longer than what was typed, and longer than kMaxTextLength.
-// The one exception is a range that has moved off the sheet: it reads "NONE", which the compiler refuses.
 std::string FORMULA_OF(const tCompiledFormula& formula);
 
 }  // namespace zp

@@ -89,7 +89,8 @@ std::string tScanner::ReadQuotedName() {
 }
 
 bool tScanner::ReadAddress(bool singleCell, tCellAddress& address) {
-    const tAddressFlags flags = (singleCell ? ParseCellAddress : ParseRange)(text_, position_, address);
+    const tAddressFlags flags =
+        (singleCell ? ParseCellAddress : ParseRange)(text_, position_, address, tAddressReach::BeyondEdges);
     return flags != 0 && !address.IsNone();
 }
 

@@ -52,7 +52,7 @@ public:
     std::string_view ReadRest();
     // Empty, with nothing read, when there is none.
     std::string ReadSheetQualifier();
-    // False for a text that is no address, or none on the sheet.
+    // False for a text that is no address, or one such as "A0".
     bool ReadAddress(bool singleCell, tCellAddress& address);
 
 private:

@@ -24,9 +24,29 @@ constexpr double kMinSpreadForSlope = 0.001;
 // A residual of this many times the median one takes all the weight from its point.
 constexpr double kOutlierResiduals = 6;
 
-double CubeOf(double x) {
+// Two numbers that the processor works on at once, which halves the time that a long series takes.
+using tTwo [[gnu::vector_size(2 * sizeof(double))]] = double;
+
+template <class Number>
+Number CubeOf(Number x) {
     return x * x * x;
 }
+
+// What a weighted straight line is fitted from. Each sum is kept in two parts.
+struct tWeightedSums {
+    tTwo total{}, x{}, y{}, xx{}, xy{};
+
+    void Add(tTwo weight, tTwo pointX, tTwo pointY) {
+        const tTwo weightedX = weight * pointX;
+        total += weight;
+        x += weightedX;
+        y += weight * pointY;
+        xx += weightedX * pointX;
+        xy += weightedX * pointY;
+    }
+
+    double Mean(tTwo sum) const { return (sum[0] + sum[1]) / (total[0] + total[1]); }
+};
 
 class tLowess {
 public:
@@ -65,31 +85,42 @@ private:
     double LowessLocalFit(int i, int left) const {
         const double radius =
             std::max(std::abs(x_[i] - x_[left]), std::abs(x_[left + windowPoints_ - 1] - x_[i]));
-        const double perRadius = radius > 0 ? 1 / radius : 0;
-        const double reach = kNoWeightDistance * radius;
+        const auto firstFrom = [&](double part) {
+            return FirstNot(left, [&](double x) { return x - x_[i] < part * radius; });
+        };
+        const auto firstBeyond = [&](double part) {
+            return FirstNot(left, [&](double x) { return x - x_[i] <= part * radius; });
+        };
+        const int firstNear = firstFrom(-kFullWeightDistance);
+        const int pastNear = firstBeyond(kFullWeightDistance);
 
-        double total = 0, sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
-        for (int j = left; j < count_; ++j) {
-            const double x = x_[j] - x_[i];
-            if (x > reach) break;
-            if (x < -reach) continue;
-            const double distance = std::abs(x) * perRadius;
-            const double tricube = distance <= kFullWeightDistance ? 1 : CubeOf(1 - CubeOf(distance));
-            const double weight = tricube * robustness_[j];
-            total += weight;
-            sumX += weight * x;
-            sumY += weight * y_[j];
-            sumXX += weight * x * x;
-            sumXY += weight * x * y_[j];
-        }
-        if (!(total > 0)) return y_[i];
+        tWeightedSums sums;
+        Gather(sums, firstFrom(-kNoWeightDistance), firstNear, x_[i], -1 / radius);
+        Gather(sums, firstNear, pastNear, x_[i], 0);
+        Gather(sums, pastNear, firstBeyond(kNoWeightDistance), x_[i], 1 / radius);
 
-        const double meanX = sumX / total;
-        const double meanY = sumY / total;
-        const double variance = sumXX / total - meanX * meanX;
+        const double meanX = sums.Mean(sums.x);
+        const double meanY = sums.Mean(sums.y);
+        const double variance = sums.Mean(sums.xx) - meanX * meanX;
         const bool sloped = std::sqrt(variance) > kMinSpreadForSlope * (x_.back() - x_.front());
-        const double fit = sloped ? meanY - meanX * (sumXY / total - meanX * meanY) / variance : meanY;
-        return std::isfinite(fit) ? fit : y_[i];
+        const double fit = sloped ? meanY - meanX * (sums.Mean(sums.xy) - meanX * meanY) / variance : meanY;
+        return std::isfinite(fit) ? fit : y_[i];  // as when no point has any weight
+    }
+
+    template <class Predicate>
+    int FirstNot(int first, Predicate isBefore) const {
+        return static_cast<int>(std::partition_point(x_.begin() + first, x_.end(), isBefore) - x_.begin());
+    }
+
+    // Adds the points from `first` to before `end`, whose distance is `scale` times their x from the origin.
+    void Gather(tWeightedSums& sums, int first, int end, double origin, double scale) const {
+        const auto add = [&](int j, int k, tTwo robustness) {
+            const tTwo x = tTwo{x_[j], x_[k]} - origin;
+            sums.Add(robustness * CubeOf(1 - CubeOf(x * scale)), x, tTwo{y_[j], y_[k]});
+        };
+        int j = first;
+        for (; j + 1 < end; j += 2) add(j, j + 1, tTwo{robustness_[j], robustness_[j + 1]});
+        if (j < end) add(j, j, tTwo{robustness_[j], 0});
     }
 
     std::span<const double> x_;

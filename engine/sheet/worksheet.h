@@ -152,15 +152,9 @@ public:
 
     // Unless they are forced, these pass over formulas that read no cells.
     tCellState RecalcCell(int column, int row, bool forced);
-    // Column by column, each from the top.
+    // Column by column, each from the top. The windows may repaint meanwhile, and Ctrl+Break can end it.
     void RecalcRange(tCellAddress range, bool forced);
     void RecalcAll();
-
-    // An iterative procedure runs between the first two and asks the third at every step. Iterations nest,
-    // and Ctrl+Break ends all of them.
-    void BeginIteration();
-    void EndIteration();
-    bool ContinueIteration();
 
 private:
     tCellEmpty* FindCell(int column, int row) { return const_cast<tCellEmpty*>(GetCell(column, row)); }
@@ -178,7 +172,6 @@ private:
     tSheetColumn sentinel_;  // has no cells; its runs hold for whole rows
     std::array<std::unique_ptr<tSheetColumn>, kColumnCount> columns_;
     std::vector<std::uint16_t> cellsInRow_;  // lets the extent shrink without a search through the columns
-    int iterationNesting_ = 0;
 };
 
 }  // namespace zp

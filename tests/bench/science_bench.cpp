@@ -52,7 +52,7 @@ void FFTOfAColumn(benchmark::State& state) {
 }
 
 void LowessAtHalf(benchmark::State& state) {
-    constexpr int kPasses = 3;
+    constexpr int kPasses = 10;  // the most that a chart vector can ask for
     const int count = Rows(state);
     tXYArray points(count);
     for (int i = 0; i < count; ++i) points.Append(i, std::sin(i / 500.0) + NextRandom());

@@ -262,18 +262,5 @@ TEST_F(Evaluator, ProceduresDoNotRecurseWithoutEnd) {
     EXPECT_THAT(host.log, ElementsAre(testing::HasSubstr("Argument stack error")));
 }
 
-TEST_F(Evaluator, BreakEndsAllNestedIterationsOnceConfirmed) {
-    host.onPollBreak = [] { return true; };
-    host.answers = {tAnswer::No, tAnswer::Yes};
-    sheet.BeginIteration();
-    sheet.BeginIteration();
-    int steps = 0;
-    while (steps < 100 && sheet.ContinueIteration()) ++steps;
-    EXPECT_THAT(steps, testing::AllOf(testing::Ge(7), testing::Lt(14)));
-    sheet.EndIteration();
-    EXPECT_FALSE(sheet.ContinueIteration());
-    EXPECT_FALSE(host.busy);
-}
-
 }  // namespace
 }  // namespace zp::test

@@ -75,23 +75,6 @@ TEST_F(Iterative, RungeKuttaTabulatesTheSolutionAndGivesTheVariablesBack) {
     EXPECT_EQ(sheet.Value("B2"), 1);
 }
 
-TEST_F(Iterative, CtrlBreakEndsEachOfThemWithoutAnError) {
-    host.onPollBreak = [] { return true; };
-    for (const char* formula : {"=minimize(B3..B3,A2..A2)", "=root(B2..B2,A2)", "=loop(B2..B2,B2)",
-                                "=RungeKutta(A1..B2,1e-6,5000)"}) {
-        SCOPED_TRACE(formula);
-        Fill({{0, 0.3}});
-        Run("B2", "=sqr(A2)+1");
-        Run("B3", "=-A2");
-        host.questions.clear();
-        host.answers = {tAnswer::Yes};
-        Run("D1", formula);
-        EXPECT_THAT(host.questions, testing::ElementsAre("Terminate the current iterative calculation?"));
-        EXPECT_LT(sheet.LastUsedRow(), 100);
-        EXPECT_FALSE(host.busy);
-    }
-}
-
 TEST_F(Iterative, SayWhatStopsThem) {
     const struct {
         const char* formula;

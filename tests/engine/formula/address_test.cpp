@@ -34,7 +34,9 @@ TEST(Address, ReadsAndWritesRanges) {
         {"A1..", "", "A1.."},
         {"A1..B", "", "A1..B"},
         {"A1..#B2", "", "A1..#B2"},
-        {"A1..10000", "", "A1..10000"},
+        {"A1..10000", "A1..A9999"},
+        {"A1..A10000", "", "A1..A10000"},
+        {"A[ROW 0]", "A", "[ROW 0]"},
     };
     for (const auto& c : kCases) {
         tCellAddress address;
@@ -68,7 +70,7 @@ TEST(Address, OnlyRelativePartsMoveWithTheBase) {
     EXPECT_EQ(moved("$B2", 3, 4), "$B4");
     EXPECT_EQ(moved("B$2", 3, 4), "C$2");
     EXPECT_EQ(moved("B", 3, 0), "C");
-    EXPECT_EQ(moved("A1..C3", 2, 1), "NONE");
+    EXPECT_EQ(moved("A1..C3", 2, 1), "A[ROW 0]..C2");
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ TEST(Compiler, ShowsTheFirstErrorAndItsPlace) {
         {"=1+*2", 4, "Input is an unrecognizable factor."},
         {"=1+ABC1", 4, "Input has an unrecognizable factor."},
         {"=A10000", 2, "Input has an unrecognizable factor."},
+        {"=A[ROW 5]", 2, "Input has an unrecognizable factor."},
+        {"=A[ROW -9999]", 2, "Input has an unrecognizable factor."},
         {"=1+1.2.3", 4, "Invalid number constant (must be in Range 5.0e-324 to 1.7e308)."},
         {"=sin 1", 6, "\"(\" expected in this context."},
         {"=mean(A1..A5 )", 13, "\")\" expected in this context."},
@@ -137,7 +139,7 @@ TEST(StoredCode, IsRefusedUnlessItIsSound) {
         {"number for a text", ONE "0D 05"},
         {"text for a cell", "0C 00 12"},
         {"qualified number", ONE "11 01 'S'"},
-        {"range beyond all reach", "06 1800 0000 0000 0000 FF7F 0000 0000 10 07"},
+        {"range beyond all reach", "06 1800 0000 0080 0000 0000 0000 0000 10 07"},
         {"procedure after other code", ONE TWO "0E 01 04 09"},
         {"repeat without a mode", ONE "02" ONE},
         {"mode without a repeat", ONE "16 0300"},
@@ -150,6 +152,7 @@ TEST(StoredCode, IsRefusedUnlessItIsSound) {
 TEST(StoredCode, MayHaveTheOdditiesOfSoundFiles) {
     EXPECT_EQ(LoadCode({}), tStreamStatus::Ok);
     EXPECT_EQ(LoadCode(Hex("02 16 0500"), FF_NAN | FF_COMPUTED), tStreamStatus::Ok);
+    EXPECT_EQ(LoadCode(Hex("06 7800 0000 0000 0000 1F4E 0000 0000 10 07")), tStreamStatus::Ok);
     EXPECT_EQ(LoadCode(Hex("09 7200 0000 FF7F 0000 0180 0000 0000 10 07")), tStreamStatus::Ok);
 }
 

@@ -61,8 +61,9 @@ TEST(Printer, FollowsAFormulaThatHasMoved) {
         const char* printed;
     } kCases[] = {
         {"=$A$1+A2+$A2+A$2", {2, 6}, "=$A$1+B4+$A4+B$2"},
-        {"=A1+#A1+B5", {1, 0}, "=NAN+0+B1"},
-        {"=mean(S!A3..A7)", {1, 0}, "=MEAN(S.A1..A3)"},
+        {"=A1+#A1+B5", {1, 0}, "=A[ROW -3]+#A[ROW -3]+B1"},
+        {"=mean(S!A3..A7)", {1, 0}, "=MEAN(S.A[ROW -1]..A3)"},
+        {"=correl(A..B,$C5..$C6)", {0, kLastRow}, "=CORREL([COL 0]..A, $C9999..$C[ROW 10000])"},
         {"=$A$1, 6", {1, 9}, "=$A$1"},
     };
     for (const auto& c : kCases) {
@@ -90,7 +91,7 @@ private:
 
     std::string OneOf(std::initializer_list<const char*> texts) { return texts.begin()[Below(texts.size())]; }
     std::string Sheet() { return OneOf({"", "", "DATA!", "A1.", "'IT''S 2'."}); }
-    std::string Cell() { return Sheet() + OneOf({"a1", "$wb$9999", "#c$7", "e5", "pi3"}); }
+    std::string Cell() { return Sheet() + OneOf({"a1", "$wb$9999", "wb9999", "#c$7", "e5", "pi3"}); }
 
     std::string Expression(int depth) {
         const auto operand = [&] { return '(' + Expression(depth - 1) + ')'; };
@@ -137,6 +138,18 @@ TEST(Printer, GeneratedFormulasCompileBackToTheSameLoadableCode) {
         ASSERT_THAT(host.errors, testing::IsEmpty()) << typed;
         ASSERT_TRUE(IsSoundCode(formula.code.Bytes())) << typed;
         ASSERT_TRUE(CompilesBack(formula)) << typed;
+    }
+}
+
+TEST(Printer, FormulasThatPointOffTheSheetCompileBackAndCanBeMovedHome) {
+    tFormulaGenerator generator;
+    for (int i = 0; i < 2000; ++i) {
+        tCompiledFormula formula = Compile(generator.Formula());
+        const std::string atHome = FORMULA_OF(formula);
+        formula.MoveTo(i % 2 == 0 ? tCellPosition{0, 0} : tCellPosition{kLastColumn, 30});
+        tCompiledFormula again = PARSE(FORMULA_OF(formula), formula.Position()).formula;
+        again.MoveTo(kB5);
+        ASSERT_EQ(FORMULA_OF(again), atHome) << FORMULA_OF(formula);
     }
 }
 

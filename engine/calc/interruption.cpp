@@ -1,0 +1,83 @@
+#include "engine/calc/interruption.h"
+
+#include <cstdint>
+
+#include "engine/base/host.h"
+
+namespace zp {
+namespace {
+
+// Work is counted in formulas evaluated and cells read.
+constexpr int kWorkPerStep = 128;  // of an iteration, beside that of its formulas
+constexpr int kWorkPerPoll = 7 * kWorkPerStep;
+constexpr int kWorkAfterBreak = 250'000;
+
+struct tCalculationState {
+    int depth = 0;
+    int iterationNesting = 0;
+    std::int64_t workLeft = kWorkPerPoll;  // until the next poll, or after a break until the end
+    bool interrupted = false;
+    bool incomplete = false;
+};
+
+tCalculationState State;
+
+bool Spend(int work) {
+    State.workLeft -= work;
+    if (State.workLeft > 0) return true;
+    if (State.interrupted) {
+        State.incomplete = true;
+        return false;
+    }
+    State.interrupted = Host().PollBreak() && QueryBox("Terminate the current iterative calculation?");
+    State.workLeft = State.interrupted ? kWorkAfterBreak : kWorkPerPoll;
+    return true;
+}
+
+}  // namespace
+
+tCalculation::tCalculation() {
+    ++State.depth;
+}
+
+tCalculation::~tCalculation() {
+    if (--State.depth > 0) return;
+    if (State.incomplete) {
+        LogMessage("The calculation was interrupted: some cells are not up to date.");
+        ShowMessages();
+    }
+    State = {};
+}
+
+bool ContinueCalculation() {
+    return Spend(1);
+}
+
+void CountCellsRead(int count) {
+    State.workLeft -= count;
+}
+
+bool BeginIteration() {
+    if (State.interrupted) {
+        State.incomplete = true;
+        return false;
+    }
+    ++State.iterationNesting;
+    SetBusyCursor(true);
+    return true;
+}
+
+void EndIteration() {
+    if (--State.iterationNesting == 0) SetBusyCursor(false);
+}
+
+bool ContinueIteration() {
+    if (!State.interrupted) Spend(kWorkPerStep);
+    return !State.interrupted;
+}
+
+bool CalculationInterrupted() {
+    return State.interrupted;
+}
+
+}  // namespace zp
