@@ -27,7 +27,7 @@ tPageSettings tPageSettings::Read(tInStream& in) {
     tPageSettings settings;
     settings.flags = in.ReadU16();
     settings.fitToWindow = in.ReadBool();
-    if (const float zoom = in.ReadSingle(); zoom >= kMinZoom && zoom <= kMaxZoom) settings.zoom = zoom;
+    if (const float zoom = in.ReadSingle(); IsUsableZoom(zoom)) settings.zoom = zoom;
     for (float* offset : {&settings.offset.x, &settings.offset.y}) {
         if (const float stored = in.ReadSingle(); std::abs(stored) <= kMaxOffset) *offset = stored;
     }
@@ -46,6 +46,10 @@ void tPageSettings::Store(tOutStream& out) const {
     out.WriteI16(background.index);
     out.WriteU32(background.rgb);
     out.WriteZeros(kReservedBytes);
+}
+
+bool IsUsableZoom(float zoom) {
+    return zoom >= kMinZoom && zoom <= kMaxZoom;
 }
 
 int PaperSizeIndex(int pageFlags) {

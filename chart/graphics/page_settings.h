@@ -37,6 +37,9 @@ struct tPageSettings {
 // What a new page copies; kept in the configuration file.
 inline tPageSettings DefaultPageSettings;
 
+// False for a zoom at which a page cannot be drawn.
+bool IsUsableZoom(float zoom);
+
 // From 0 (A4 or letter) to 3 (A1 or 22 x 34 inches), and the flag bit that stands for such an index.
 int PaperSizeIndex(int pageFlags);
 int PaperSizeFlag(int index);

@@ -1,0 +1,165 @@
+#include "shell/chart/chart_inserts.h"
+
+#include "chart/objects/axis.h"
+#include "chart/objects/callout.h"
+#include "chart/objects/chart_dialogs.h"
+#include "chart/objects/chart_vector.h"
+#include "chart/objects/legend.h"
+#include "chart/objects/normal_text.h"
+#include "chart/objects/titles.h"
+#include "shell/document/workbook.h"
+
+namespace zp {
+namespace {
+
+constexpr tPoint kNewChartCorner{5000, 3000};
+constexpr tSize kNewChartSize{10000, 13000};
+constexpr float kLegendDistance = 1.05f;  // times the chart's right edge
+constexpr int kAnyAxis = -1;
+constexpr std::uint32_t kFarSide = AX_INVERT_LABELS | AX_CROSS_AT_MAX;
+
+// A new object has to stand in its owner while its dialog is open. It is taken out again unless it is kept.
+template <class T>
+class tTrial {
+public:
+    template <class... Args>
+    explicit tTrial(tDrawing& owner, Args&&... args)
+        : owner_(owner),
+          wasModified_(owner.FindRoot()->IsModified()),
+          object_(owner.InsertNew<T>(std::forward<Args>(args)...)) {}
+
+    T& operator*() const { return *object_; }
+    T* operator->() const { return object_; }
+
+    T* KeepIf(bool confirmed) {
+        if (confirmed) return object_;
+        owner_.Free(object_);
+        owner_.FindRoot()->SetModified(wasModified_);
+        return nullptr;
+    }
+
+private:
+    tDrawing& owner_;
+    bool wasModified_;
+    T* object_;
+};
+
+template <class Text>
+Text* KeepIfWritten(tTrial<Text> text) {
+    return text.KeepIf(text->Edit() && !text->GetText().empty());
+}
+
+void InsertMirror(tChart& chart, const tAxis& source) {
+    tAxisSettings settings = source.Settings();
+    settings.Toggle(kFarSide);
+    settings.copyOf = source.Number();
+    chart.InsertNew<tAxis>(settings, false, "");
+}
+
+void PlotColumns(ChartVector& vector, const tColumnPair& columns) {
+    tVectorData& data = vector.Data();
+    data.xColumn = columns.firstColumn;
+    data.yColumn = columns.secondColumn;
+    data.firstRow = columns.rows.first;
+    data.lastRow = columns.rows.last;
+}
+
+tAxis* ChooseAxis(const tChart& chart, const std::vector<tAxisListEntry>& axes) {
+    std::string items;
+    for (const tAxisListEntry& axis : axes) items += ListItem(axis.text);
+    int index = 0;
+    if (axes.size() > 1 && !ChartDialogs().SelectItem("Select axis to copy", items, index)) return nullptr;
+    return index >= 0 && index < std::ssize(axes) ? chart.FindAxis(axes[index].number) : nullptr;
+}
+
+}  // namespace
+
+tChart* InsertChart(tWorkbook& workbook, tAxisArrangement arrangement) {
+    using enum tAxisArrangement;
+    tChart& chart = *workbook.ActiveChartPage().InsertNew<tChart>();
+    chart.SetAnchor(kNewChartCorner.x, kNewChartCorner.y);
+    chart.SetSize(kNewChartSize.width, kNewChartSize.height);
+
+    const auto insertAxis = [&](const tAxisSettings& settings, std::string_view caption) {
+        const tAxis& axis = *chart.InsertNew<tAxis>(settings, true, caption);
+        if (arrangement == Box) InsertMirror(chart, axis);
+        return axis.Number();
+    };
+    tAxisSettings horizontal;
+    horizontal.Set(kFarSide, arrangement == LeftTop || arrangement == RightTop);
+    const int xAxis = insertAxis(horizontal, "X-Axis");
+
+    tAxisSettings vertical;
+    vertical.Set(AX_VERTICAL, true);
+    vertical.Set(kFarSide, arrangement == RightBottom || arrangement == RightTop);
+    vertical.Set(AX_INVERT_SCALE, arrangement == LeftTop || arrangement == RightBottom);
+    const int yAxis = insertAxis(vertical, "Y-Axis");
+
+    ChartVector& vector = *chart.InsertNew<ChartVector>("Vector 1", workbook.ActiveSheet().GetName(),
+                                                        VEC_SYMBOLS, xAxis, yAxis);
+    vector.AssignDefaultStyle(1, chart.Settings().incrementFlags);
+    PlotColumns(vector, workbook.FindDataColumns(0));
+    return &chart;
+}
+
+tChartObject* InsertVector(tChart& chart, const tWorkbook& workbook) {
+    const tVectorColumns used = chart.GetVectorColumns();
+    std::string name = "Vector";
+    const int number = chart.MakeUniqueVectorName(name, 1);
+
+    tTrial<ChartVector> vector(chart, name, workbook.ActiveSheet().GetName(), VEC_SYMBOLS, kAnyAxis,
+                               kAnyAxis);
+    vector->AssignDefaultStyle(number, chart.Settings().incrementFlags);
+    // The first vector of a chart takes the column after its X column, not that column itself.
+    PlotColumns(*vector, workbook.FindDataColumns(used.x, used.y < 0 ? used.y : used.y + 1));
+    vector->Bind();
+    return vector.KeepIf(vector->Edit());
+}
+
+tChartObject* InsertAxis(tChart& chart, tAxisRequest request) {
+    using enum tAxisRequest::tKind;
+    if (const auto axes = chart.ListAxes(!request.vertical); request.kind == Copy && !axes.empty()) {
+        tAxis* source = ChooseAxis(chart, axes);
+        if (source) InsertMirror(chart, *source);
+        return source;
+    }
+
+    tAxisSettings settings;
+    settings.Set(AX_VERTICAL, request.vertical);
+    tTrial<tAxis> trial(chart, settings, true, "Axis Caption");
+    tAxis* axis = trial.KeepIf(trial->Edit());
+    if (axis && request.kind == Pair && !axis->Settings().Has(AX_CROSS_AT_CENTRE)) InsertMirror(chart, *axis);
+    return axis;
+}
+
+tChartObject* InsertLegend(tChart& chart) {
+    tLegend* legend = chart.InsertNew<tLegend>();
+    legend->SetAnchor(kLegendDistance * chart.Box().x2, chart.Box().y2);
+    return legend;
+}
+
+tChartObject* InsertMajorTitle(tChart& chart) {
+    return KeepIfWritten(tTrial<tMajorTitle>(chart));
+}
+
+tChartObject* InsertMinorTitle(tChart& chart) {
+    return KeepIfWritten(tTrial<tMinorTitle>(chart));
+}
+
+tChartObject* InsertCallout(ChartVector& vector) {
+    tChart* chart = vector.OwnerChart();
+    if (!chart) return nullptr;
+    tTrial<tCallout> callout(*chart, vector.GetName());
+    return callout.KeepIf(callout->Edit());
+}
+
+tChartObject* InsertText(tDrawing& target) {
+    const auto* page = target.As<tChartPage>();
+    const tPoint extent =
+        page ? GetPaperSize(page->Settings().flags) : tPoint{target.Size().width, target.Size().height};
+    tTrial<tNormalText> text(target);
+    text->SetAnchor(extent.x / 2, extent.y / 2);
+    return KeepIfWritten(text);
+}
+
+}  // namespace zp
