@@ -77,7 +77,10 @@ double MathLog10(double x) {
 }
 
 double MathAlog(double x) {
-    return MathExp(static_cast<double>(kLn10 * x));
+    // Rounded to a double, the logarithm of 1e300 itself would lie beyond the bound.
+    constexpr double kLog10Huge = 300;
+    const auto logarithm = static_cast<double>(kLn10 * x);
+    return std::abs(x) <= kLog10Huge ? std::exp(logarithm) : MathExp(logarithm);
 }
 
 }  // namespace zp

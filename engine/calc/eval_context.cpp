@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/base/host.h"
 #include "engine/base/text.h"
 #include "engine/calc/interruption.h"
 
@@ -14,11 +13,9 @@ void ReportEvalError(tEvalContext& context, tEvalError code, std::string_view de
     if (code <= tEvalError::None) return;
 
     context.flags = CS_ERROR;
-    std::string line = context.sheet.GetName() + '.' + FormatCellAddress(context.column, context.row) + ": ";
-    line += EvalErrorText(code);
-    if (!detail.empty()) line.append(" (").append(detail).append(")");
-    line += '.';
-    LogMessage(line.substr(0, kMaxTextLength));
+    std::string message(EvalErrorText(code));
+    if (!detail.empty()) message.append(" (").append(detail).append(")");
+    context.sheet.LogAboutCell(context.column, context.row, message + '.');
 }
 
 void ReportMathError(tEvalContext& context, tMathError code) {

@@ -58,6 +58,8 @@ private:
     tInstruction Take() { return std::exchange(at_, at_.Next()); }
     void Push(tEntry entry);
     void Replace(double result);
+    void EvalUnary(const tUnaryOperation& operation);
+    void EvalBinary(const tBinaryOperator& binary);
     void Fetch();
     void Call(tInstruction call);
     double RunProcedure(const tOperation& procedure, const tEvalArgs& arguments);
@@ -100,11 +102,8 @@ bool tEvaluation::Step() {
         Fetch();
         break;
     case OP_NAN: ReportEvalError(context_, tEvalError::NotAvailable); break;
-    case OP_UNARY: Replace(UnaryOperationAt(Take()).apply(context_, Top().number)); break;
-    case OP_BINARY:
-        --depth_;
-        Replace(BinaryOperatorAt(Take()).apply(context_, Top().number, stack_[depth_].number));
-        break;
+    case OP_UNARY: EvalUnary(UnaryOperationAt(Take())); break;
+    case OP_BINARY: EvalBinary(BinaryOperatorAt(Take())); break;
     case OP_AGGREGATE:
     case OP_FUNCTION:
     case OP_PROCEDURE: Call(Take()); return !context_.skipped;
@@ -127,6 +126,15 @@ inline void tEvaluation::Replace(double result) {
         SetMathError(MATH_ERR_RANGE);
     }
     if (MathError != MATH_OK) ReportMathError(context_, TakeMathError());
+}
+
+inline void tEvaluation::EvalUnary(const tUnaryOperation& operation) {
+    Replace(operation.apply(context_, Top().number));
+}
+
+inline void tEvaluation::EvalBinary(const tBinaryOperator& binary) {
+    const double right = stack_[--depth_].number;
+    Replace(binary.apply(context_, Top().number, right));
 }
 
 inline void tEvaluation::Fetch() {

@@ -1,6 +1,7 @@
 #include "engine/calc/interruption.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/base/host.h"
 
@@ -42,11 +43,9 @@ tCalculation::tCalculation() {
 
 tCalculation::~tCalculation() {
     if (--State.depth > 0) return;
-    if (State.incomplete) {
-        LogMessage("The calculation was interrupted: some cells are not up to date.");
-        ShowMessages();
-    }
-    State = {};
+    if (!std::exchange(State, {}).incomplete) return;
+    LogMessage("The calculation was interrupted: some cells are not up to date.");
+    ShowMessages();
 }
 
 bool ContinueCalculation() {

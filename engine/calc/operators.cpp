@@ -39,7 +39,7 @@ double Power(tEvalContext& context, double a, double b) {
     }
     const double logOfResult = std::log(std::abs(a)) * b;
     if (std::abs(logOfResult) <= kMaxLn) return std::pow(a, b);
-    ReportEvalError(context, PowerRange, Detail("power=", logOfResult));
+    ReportEvalError(context, PowerRange, Detail("power=", std::isfinite(logOfResult) ? logOfResult : b));
     return a;
 }
 

@@ -60,9 +60,7 @@ void tResults::Store(const tEntry& entry) const {
 }
 
 void tResults::ReportLeftOut() const {
-    LogMessage(std::string(context_.sheet.GetName()) + "." +
-               FormatCellAddress(context_.column, context_.row) +
-               ": Results beyond the edge of the worksheet were left out.");
+    context_.sheet.LogAboutCell(context_.column, context_.row, "Results beyond the edge of the worksheet were left out.");
     ShowMessages();
 }
 

@@ -80,7 +80,8 @@ void RunFFT(tEvalContext& context, tFFTKind kind, tEvalArg range, double argumen
     if (!series) return;
     const int n = series->Count();
     const bool smoothing = kind == tFFTKind::Smooth;
-    const bool inverse = !smoothing && RoundLong(argument) == 0;
+    const bool inverse = !smoothing && RealToInt(argument) == 0;
+    if (MathError != MATH_OK) return ReportMathError(context, TakeMathError());
     if (smoothing && argument <= 0) argument = n / kSeriesPerDefaultWindow;
 
     // More padding would keep the inverse transform from undoing the forward one.

@@ -33,7 +33,7 @@ public:
 
 private:
     tCompilation Result(tFormulaFlags flags, std::span<const std::uint8_t> code = {}) const;
-    tCompilation Refusal();
+    tCompilation ReportParseError();
     void FoldNegativeNumber();
 
     bool Expression() { return Binary(tLevel::Logical); }
@@ -74,13 +74,13 @@ tCompilation tCompiler::Compile() {
     if (scanner_.Peek() == '"') return Result(FF_TEXT);
     formulaMode_ = scanner_.Accept("=");
 
-    if (!Expression() || !Fits()) return Refusal();
+    if (!Expression() || !Fits()) return ReportParseError();
     FoldNegativeNumber();
     if (!formulaMode_ && flags_ != 0 && !(flags_ & FF_NAN)) return Result(FF_TEXT);
 
-    if (scanner_.Accept(",") && !RepeatClause()) return Refusal();
+    if (scanner_.Accept(",") && !RepeatClause()) return ReportParseError();
     if (scanner_.Accept(";")) code_.EmitText(OP_COMMENT, scanner_.ReadRest());
-    if (!Fits() || !scanner_.AtEnd() || !firstError_.empty()) return Refusal();
+    if (!Fits() || !scanner_.AtEnd() || !firstError_.empty()) return ReportParseError();
     return Result(flags_, code_.Bytes());
 }
 
@@ -90,7 +90,8 @@ tCompilation tCompiler::Result(tFormulaFlags flags, std::span<const std::uint8_t
     return result;
 }
 
-tCompilation tCompiler::Refusal() {
+// An entry that was not meant as a formula is a text instead, and no error.
+tCompilation tCompiler::ReportParseError() {
     if (!formulaMode_) return Result(FF_TEXT);
     Fail(scanner_.AtEnd() ? "Unrecognizable expression." : "Extra characters found at end of formula.");
     ErrorBox(firstError_);

@@ -51,25 +51,6 @@ void PermuteByReversedBits(tComplexView z, int n) {
     }
 }
 
-void Transform(std::span<double> parts, bool inverse) {
-    const int n = static_cast<int>(parts.size() / 2);
-    const tComplexView z(parts);
-    PermuteByReversedBits(z, n);
-    for (int half = 1; half < n; half *= 2) {
-        for (int k = 0; k < half; ++k) {
-            const tComplex rotation = HalfTurnPart(k, half, inverse);
-            for (int i = k; i < n; i += 2 * half) {
-                const tComplex even = z[i];
-                const tComplex odd = rotation * z[i + half];
-                z.Set(i, even + odd);
-                z.Set(i + half, even - odd);
-            }
-        }
-    }
-    if (!inverse) return;
-    for (double& part : parts) part /= n;
-}
-
 // Real values taken in pairs as complex ones give the spectra of the even and of the odd values at once. This
 // turns that mixture into the spectrum of the whole series, or back.
 void Recombine(std::span<double> parts, bool inverse) {
@@ -94,7 +75,23 @@ int NextPowerOfTwo(int n) {
 
 bool ComplexFFT(int n, bool inverse, tSampleArray& data) {
     if (!CanTransform(n, data)) return false;
-    Transform(data.Extend(2 * n), inverse);
+    const auto parts = data.Extend(2 * n);
+    const tComplexView z(parts);
+    PermuteByReversedBits(z, n);
+    for (int half = 1; half < n; half *= 2) {
+        for (int k = 0; k < half; ++k) {
+            const tComplex rotation = HalfTurnPart(k, half, inverse);
+            for (int i = k; i < n; i += 2 * half) {
+                const tComplex even = z[i];
+                const tComplex odd = rotation * z[i + half];
+                z.Set(i, even + odd);
+                z.Set(i + half, even - odd);
+            }
+        }
+    }
+    if (inverse) {
+        for (double& part : parts) part /= n;
+    }
     return true;
 }
 
@@ -102,7 +99,7 @@ bool RealFFT(int n, bool inverse, tSampleArray& data) {
     if (!CanTransform(n, data)) return false;
     const auto parts = data.Extend(2 * n);
     if (inverse) Recombine(parts, inverse);
-    Transform(parts, inverse);
+    ComplexFFT(n, inverse, data);
     if (!inverse) Recombine(parts, inverse);
     return true;
 }

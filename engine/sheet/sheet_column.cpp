@@ -43,7 +43,7 @@ bool tSheetColumn::FormatCells(tRowSpan rows, tCellFormat format) {
     return changed;
 }
 
-tRowSpan tSheetColumn::RowSpan() const {
+tRowSpan tSheetColumn::ColumnRowSpan() const {
     const auto exists = [](const auto& block) { return block != nullptr; };
     const auto first = std::ranges::find_if(blocks_, exists);
     if (first == blocks_.end()) return {0, kBlockRows - 1};

@@ -49,7 +49,7 @@ public:
 
     bool HasCells() const { return cellCount_ > 0; }
     // From the first cell of the first block to the last cell of the last one.
-    tRowSpan RowSpan() const;
+    tRowSpan ColumnRowSpan() const;
 
     const tCellEmpty* GetCell(int row) const {
         const auto& block = blocks_[row / kBlockRows];

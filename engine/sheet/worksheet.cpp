@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/host.h"
+#include "engine/base/text.h"
 
 namespace zp {
 
@@ -38,8 +39,7 @@ void tWorksheet::RenameSheetRefs(std::string_view oldName, std::string_view newN
             const tRenameResult result = RENAMESHEETREFS(cell.AsFormula()->Formula(), oldName, newName);
             NoteChange(result == tRenameResult::Renamed);
             if (result != tRenameResult::TooLong) return;
-            LogMessage(GetName() + '.' + FormatCellAddress(column, row) +
-                       ": The formula is too long to take the new sheet name.");
+            LogAboutCell(column, row, "The formula is too long to take the new sheet name.");
             ShowMessages();
         });
     }
@@ -154,6 +154,11 @@ std::string tWorksheet::CellText(int column, int row, bool pad) const {
     std::string text = cell ? cell->DisplayText(width, HasOption(SO_SHOWFORMULAS)) : SpilledText(column, row);
     if (!cell) text.resize(width, ' ');
     return text;
+}
+
+void tWorksheet::LogAboutCell(int column, int row, std::string_view message) const {
+    const std::string line = GetName() + '.' + FormatCellAddress(column, row) + ": " + std::string(message);
+    LogMessage(line.substr(0, kMaxTextLength));
 }
 
 // What the nearest cell to the left still has to show from this column on.

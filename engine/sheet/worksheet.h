@@ -117,6 +117,9 @@ public:
     // For export. Padded, it is the column as the grid shows it, with any text that runs in from the left.
     std::string CellText(int column, int row, bool pad) const;
 
+    // Writes a line such as "Sheet1.B3: Divide by zero." to the messages window.
+    void LogAboutCell(int column, int row, std::string_view message) const;
+
     // Formats
 
     tCellFormat CellFormat(int column, int row) const;

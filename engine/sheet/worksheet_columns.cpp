@@ -116,10 +116,10 @@ tColumnPair tWorksheet::FindColumnPair(int firstStart, int secondStart) const {
     };
 
     tColumnPair pair{std::max(firstStart, 0), secondStart, {0, tSheetColumn::kBlockRows - 1}};
-    if (const tSheetColumn* first = seek(pair.firstColumn)) pair.rows = first->RowSpan();
+    if (const tSheetColumn* first = seek(pair.firstColumn)) pair.rows = first->ColumnRowSpan();
     if (secondStart < 0) pair.secondColumn = pair.firstColumn + 1;
     if (const tSheetColumn* second = seek(pair.secondColumn)) {
-        const tRowSpan rows = second->RowSpan();
+        const tRowSpan rows = second->ColumnRowSpan();
         pair.rows = {std::max(pair.rows.first, rows.first), std::min(pair.rows.last, rows.last)};
         if (pair.rows.first >= pair.rows.last) pair.rows = {0, rows.last};
     }

@@ -79,6 +79,8 @@ TEST_F(Evaluator, ConnectsEachKeywordToItsFunction) {
         {"=log(2)", 0.301030},
         {"=exp(1)", 2.718282},
         {"=alog(0.5)", 3.162278},
+        {"=alog(300)", 1e300},
+        {"=alog(-300)", 1e-300},
         {"=sinh(1)", 1.175201},
         {"=cosh(1)", 1.543081},
         {"=tanh(1)", 0.761594},

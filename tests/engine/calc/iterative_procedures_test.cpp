@@ -1,4 +1,5 @@
 // The procedures that drive other cells: minimize, root, loop and RungeKutta.
+#include "engine/calc/procedures.h"
 #include "tests/engine/calc/formula_sheet.h"
 
 namespace zp {
@@ -101,6 +102,12 @@ TEST_F(Iterative, SayWhatStopsThem) {
         ExpectFailure("E2", formula, error, detail);
     }
     EXPECT_EQ(sheet.Value("A1"), 1) << "given back after a failed integration";
+}
+
+TEST_F(Iterative, MinimizeRefusesTheAddressNoneThatAFileMayHold) {
+    tEvalContext context{sheet};
+    RunMinimize(context, {.sheet = &sheet, .address = test::Range("A1")}, {.sheet = &sheet});
+    EXPECT_THAT(host.log, testing::ElementsAre("Sheet1.A1: MINIMIZE: no variables specified (NONE)."));
 }
 
 TEST_F(Iterative, RungeKuttaKeepsItsTableOffItsEquations) {

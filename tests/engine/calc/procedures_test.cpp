@@ -133,6 +133,7 @@ TEST_F(Procedures, WriteNothingWhenTheyFail) {
         {"=smooth(A1..A9)", OverwritesInput, "F2"},
         {"=FFT(A1..A9)", OverwritesInput, "F2"},
         {"=smoothFFT(A3..A9,1e12)", FftAllocation},
+        {"=FFT(A3..A9,40000)", MathLibrary, "101"},
         {"=histogram(E1..E9,1)", NotAvailable},
         {"=histogram(D1..D2,1)", MathLibrary, "101"},
         {"=invert(A1..B3)", MatrixNotSquare, "A1..B3"},
