@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "engine/base/search_path.h"
+#include "engine/numerics/random.h"
 #include "shell/frame/main_window.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");  // Qt has just set the user's locale
 
     zp::BuildSearchPath("ZPW");
+    zp::InitRandom();
 
     zp::tMainWindow window;
     // The window manager maximises the window only later, and its children are sized at once.

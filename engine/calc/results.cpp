@@ -60,7 +60,8 @@ void tResults::Store(const tEntry& entry) const {
 }
 
 void tResults::ReportLeftOut() const {
-    context_.sheet.LogAboutCell(context_.column, context_.row, "Results beyond the edge of the worksheet were left out.");
+    context_.sheet.LogAboutCell(context_.column, context_.row,
+                                "Results beyond the edge of the worksheet were left out.");
     ShowMessages();
 }
 
