@@ -15,6 +15,7 @@
 #include "shell/frame/message_window.h"
 #include "shell/frame/status_line.h"
 #include "shell/frame/workspace.h"
+#include "shell/sheet/cell_editor.h"
 #include "shell/sheet/sheet_window.h"
 
 namespace zp {
@@ -83,15 +84,26 @@ void tMainWindow::OpenWorkbook(const tPath& name) {
 }
 
 bool tMainWindow::CloseWorkbook() {
-    if (workbook_ && !workbook_->QuerySave()) return false;
+    if (!QuerySave()) return false;
     DiscardWorkbook();
     return true;
+}
+
+// Commits what is being typed into a cell. False, with the entry in sight, when it is refused.
+bool tMainWindow::FinishEntry() {
+    if (!sheetWindow_ || sheetWindow_->Editor().FinishEntry()) return true;
+    if (workspace_->Current() != sheetWindow_) workspace_->Focus(sheetWindow_);
+    return false;
+}
+
+bool tMainWindow::QuerySave() {
+    return !workbook_ || (FinishEntry() && workbook_->QuerySave());
 }
 
 // Closes the workbook unless it has changes left, which the user gives up only for the sake of another.
 bool tMainWindow::MayReplaceWorkbook() {
     if (!workbook_) return true;
-    if (!workbook_->QuerySave()) return false;
+    if (!QuerySave()) return false;
     if (!workbook_->IsModified()) DiscardWorkbook();
     return true;
 }
@@ -142,7 +154,7 @@ bool tMainWindow::SaveWorkbook(bool (tWorkbook::*save)()) {
 }
 
 void tMainWindow::closeEvent(QCloseEvent* event) {
-    event->setAccepted(!workbook_ || workbook_->QuerySave());
+    event->setAccepted(QuerySave());
 }
 
 // The messages window leaves the page kind as it is, so that commands still reach the page worked on last.
@@ -171,7 +183,7 @@ void tMainWindow::RefreshCommands() {
 
 void tMainWindow::Execute(tCommand command) {
     if (host_.Pump().IsBreathing()) return;
-    TargetOf(command).Run(command);
+    if (tSheetWindow::LeavesEntryOpen(command) || FinishEntry()) TargetOf(command).Run(command);
     RefreshCommands();
 }
 

@@ -66,6 +66,8 @@ protected:
 
 private:
     // main_window.cpp
+    bool FinishEntry();
+    bool QuerySave();
     bool MayReplaceWorkbook();
     void ShowWorkbook(std::unique_ptr<tWorkbook> workbook);
     bool ShowWorkbookFile(const tPath& name);

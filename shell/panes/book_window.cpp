@@ -36,7 +36,7 @@ tBookWindow::tBookWindow(tFrame& frame, tWorkbook& workbook, tPageList& pages)
 }
 
 void tBookWindow::SelectPage(int index) {
-    if (!pages_.Has(index)) return;
+    if (!pages_.Has(index) || !MayLeavePage()) return;
     LeavePage();
     pages_.Select(index);
     Redraw();

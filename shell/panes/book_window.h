@@ -40,6 +40,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // False keeps the user on the active page.
+    virtual bool MayLeavePage() { return true; }
     // The active page is about to be left, erased or deleted: let go of everything that points into it.
     virtual void LeavePage() {}
     // Brings every pane up to date with the active page, which may be another one by now.

@@ -1,0 +1,63 @@
+// Draws the texts of a worksheet's cells, for the screen and for the printer alike.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QFontMetricsF>
+#include <QRectF>
+#include <QString>
+
+#include "shell/sheet/sheet_view.h"
+
+class QPainter;
+
+namespace zp {
+
+// What becomes of a number that is wider than its column.
+enum class tOverflow { Marked, Cut };
+
+// It uses the painter's font and pen. The last pixel of each column and row is left for a grid line.
+class tCellPainter {
+public:
+    // Called for each place before its text is drawn, to fill the background and choose the pen. `cell` is
+    // the one whose text shows there, if any, and `box` covers the grid line where that text runs on across
+    // it.
+    using tPrepare = std::function<void(tCellPosition place, const tCellEmpty* cell, const QRectF& box)>;
+
+    tCellPainter(QPainter& painter, const tWorksheet& sheet, tCellMetrics metrics, tOverflow overflow);
+
+    // With its top-left corner at the painter's origin. Text runs in from cells to the left of it.
+    void PaintRange(const tCellAddress& block, const tPrepare& prepare = {});
+
+private:
+    // A cell's text, placed in its row.
+    struct tRun {
+        const tCellEmpty* cell = nullptr;
+        QString text;
+        double x = 0;
+        double width = 0;
+        int lastColumn = -1;  // that it reaches if no other cell is in the way
+    };
+
+    void PlaceColumns(int firstColumn);
+    void PaintRow(int row, double top, const tCellAddress& block, const tPrepare& prepare);
+    tRun RunInto(int column, int row) const;
+    tRun RunOf(const tCellEmpty& cell, int column) const;
+    tRun TextRun(const tCellEmpty& cell, int column, const QString& text) const;
+    tRun NumberRun(const tCellEmpty& cell, int column, const QString& text) const;
+    void Draw(const tRun& run, const QRectF& box);
+    void DrawClipped(const QString& text, double x, const QRectF& box);
+
+    QPainter& painter_;
+    const tWorksheet& sheet_;
+    tCellMetrics metrics_;
+    tOverflow overflow_;
+    bool showFormulas_;
+    QFontMetricsF font_;
+    double baseline_;
+    double padding_;
+    std::array<double, kColumnCount + 1> edges_{};  // the left edge of each column
+};
+
+}  // namespace zp

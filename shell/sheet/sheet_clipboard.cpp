@@ -1,0 +1,65 @@
+#include "shell/sheet/sheet_clipboard.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/sheet/range_operations.h"
+#include "engine/sheet/worksheet.h"
+#include "shell/formats/export.h"
+#include "shell/formats/import.h"
+#include "shell/panes/clipboard.h"
+
+namespace zp {
+namespace {
+
+// What messages call the data in place of a file.
+constexpr const char* kSourceName = "clipboard";
+
+void PasteCells(const tWorksheet& cells, tCellPosition start, tWorksheet& sheet) {
+    tCellAddress used = tCellAddress::All();
+    CopyRange(&cells, used, start.row, start.column, sheet);
+
+    const tCellAddress pasted = tCellAddress::Block(start.column, start.row, start.column + used.lastColumn,
+                                                    start.row + used.lastRow);
+    if (!IsOnSheet(pasted.lastColumn, pasted.lastRow)) {
+        LogMessage("Cells that fall outside the worksheet were not pasted.");
+        ShowMessages();
+    }
+    sheet.RecalcRange(pasted, true);
+}
+
+// Programs end such data with a zero byte, or not.
+std::string UpToZero(const QByteArray& bytes) {
+    return bytes.constData();
+}
+
+}  // namespace
+
+void CopyToClipboard(const tWorksheet& sheet, tCellAddress block, tClipboard& clipboard) {
+    const tBusyScope busy;
+    auto cells = std::make_unique<tWorksheet>(nullptr, "");
+    CopyRange(&sheet, block, 0, 0, *cells);
+
+    auto data = std::make_unique<QMimeData>();
+    data->setData(kDifMimeType, QByteArray::fromStdString(BlockAsDIF(block, sheet) + '\0'));
+    data->setText(QString::fromStdString(BlockAsText(block, sheet)));
+    clipboard.Put(std::move(data), tClipboardObjects(std::move(cells)));
+}
+
+void PasteFromClipboard(const tClipboard& clipboard, tCellPosition start, tWorksheet& sheet) {
+    if (const auto& cells = clipboard.Objects().cells) return PasteCells(*cells, start, sheet);
+
+    const QMimeData* data = tClipboard::Data();
+    if (!data) return;
+    const tBusyScope busy;
+    if (data->hasFormat(kDifMimeType)) {
+        const std::string dif = UpToZero(data->data(kDifMimeType));
+        ImportDIF({kSourceName, dif}, start, sheet);
+    } else if (data->hasText()) {
+        const std::string text = UpToZero(data->text().toUtf8());
+        ImportText({kSourceName, text}, start, sheet);
+    }
+}
+
+}  // namespace zp
