@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontInfo>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 
@@ -11,10 +12,6 @@
 
 namespace zp::dlg {
 namespace {
-
-tRgb FromQColor(const QColor& color) {
-    return MakeRgb(color.red(), color.green(), color.blue());
-}
 
 // Qt's font chooser has no colour of its own.
 void AddColorButton(QFontDialog& dialog, tRgb& color) {
@@ -25,6 +22,13 @@ void AddColorButton(QFontDialog& dialog, tRgb& color) {
         color = ChooseColor(&dialog, color).value_or(color);
         ShowSwatch(*button, color);
     });
+}
+
+// For a size that it does not list, the list would select its first entry as soon as Tab reached it. The
+// arrow keys work it from the size's edit.
+void KeepTabOffSizeList(QFontDialog& dialog) {
+    const auto lists = dialog.findChildren<QListView*>(Qt::FindDirectChildrenOnly);
+    if (!lists.isEmpty()) lists.back()->setFocusPolicy(Qt::ClickFocus);
 }
 
 // The chooser finds a family and a style only by the names under which they are installed.
@@ -61,6 +65,7 @@ bool ChooseFont(QWidget* parent, QFont& font, tRgb& color, QFontDialog::FontDial
     dialog.setWindowTitle("Font");
     dialog.setCurrentFont(AsInstalled(font));
     AddColorButton(dialog, chosenColor);
+    KeepTabOffSizeList(dialog);
 
     const QFont offered = dialog.currentFont();
     if (dialog.exec() != QDialog::Accepted) return false;

@@ -10,13 +10,13 @@
 
 namespace zp::dlg {
 
-// The items before the first empty one, each cut to 255 characters. A null list has none.
-inline QStringList ReadItemList(tItemList list) {
+// The items before the first empty one, each cut to the length. A null list has none.
+inline QStringList ReadItemList(tItemList list, std::size_t maxLength = tString::kCapacity) {
     QStringList items;
     std::string_view rest = list ? list : "";
     while (!rest.empty() && rest.front() != kItemSeparator) {
         const std::string_view item = rest.substr(0, rest.find(kItemSeparator));
-        items += ToQString(item.substr(0, tString::kCapacity));
+        items += ToQString(item.substr(0, maxLength));
         rest.remove_prefix(std::min(item.size() + 1, rest.size()));
     }
     return items;

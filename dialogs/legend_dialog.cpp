@@ -104,7 +104,7 @@ private:
 bool EDITLEGEND(zp::dlg::tLegendItemList items) {
     using namespace zp::dlg;
     if (!items) return false;
-    TLegendDlg form(ReadItemList(items));
+    TLegendDlg form(ReadItemList(items, std::string_view::npos));  // whole, as they are written back
     if (!form.Run()) return false;
 
     const std::string text = form.Text(std::max(std::strlen(items), kLegendListSize - 1));

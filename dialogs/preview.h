@@ -8,6 +8,7 @@
 
 #include "chart/graphics/colours.h"
 #include "dialogs/zpwdlgs.h"
+#include "platform/qt_graphics.h"
 
 namespace zp::dlg {
 
@@ -25,10 +26,6 @@ private:
 
     tPaint paint_;
 };
-
-inline QColor ToQColor(tRgb color) {
-    return {RedOf(color), GreenOf(color), BlueOf(color)};
-}
 
 QFont ToQFont(const tFontSpec& font);
 

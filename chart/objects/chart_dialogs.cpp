@@ -42,8 +42,10 @@ std::string ListItem(std::string_view text) {
 }
 
 bool EditPenRecord(tChartObject* object, tChartPenStyle style) {
-    tPenRecord pen = object ? object->GetPen(style) : DefaultPen();
+    const tPenRecord before = object ? object->GetPen(style) : DefaultPen();
+    tPenRecord pen = before;
     if (!ChartDialogs().EditPen(pen)) return false;
+    if (pen == before) return true;
     if (object) {
         object->SetPen(style, pen, true);
     } else {
@@ -66,8 +68,10 @@ bool EditFontRecord(tChartObject* object, tChartFontStyle style) {
 }
 
 bool EditBrushRecord(tChartObject* object) {
-    tBrushRecord brush = object ? object->GetBrush() : DefaultBrush();
+    const tBrushRecord before = object ? object->GetBrush() : DefaultBrush();
+    tBrushRecord brush = before;
     if (!ChartDialogs().EditBrush(brush)) return false;
+    if (brush == before) return true;
     if (object) {
         object->SetBrush(brush);
     } else {
@@ -89,7 +93,7 @@ bool EditChosenFont(tChartObject& object, std::span<const tStyleInfo<tChartFontS
 bool ChooseColourDialog(tColour& colour) {
     tRgb chosen = PaletteColour(colour);
     if (!ChartDialogs().ChooseColour(chosen)) return false;
-    colour = MatchPaletteColour(chosen);
+    if (chosen != PaletteColour(colour)) colour = MatchPaletteColour(chosen);
     return true;
 }
 

@@ -86,7 +86,7 @@ tChartDialogs& ChartDialogs();
 std::string ListItem(std::string_view text);
 
 // These edit an object's record of one style, which becomes its own; without an object, the global default.
-// True when the user confirmed.
+// True when the user confirmed. A record that comes back unchanged is not set, so it stays inherited.
 bool EditPenRecord(tChartObject* object, tChartPenStyle style);
 bool EditFontRecord(tChartObject* object, tChartFontStyle style);
 bool EditBrushRecord(tChartObject* object);

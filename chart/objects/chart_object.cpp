@@ -185,7 +185,7 @@ void tChartObject::EditPosition() {
     const tChartPage* page = FindRoot();
     const tPoint paper = page ? GetPaperSize(page->Settings().flags) : tPoint{};
 
-    dlg::tObjectSize place{
+    const dlg::tObjectSize shown{
         .flags = static_cast<std::uint16_t>(flags_ & (OBJ_MOVE | OBJ_SIZE)),
         .left = ToMillimetres(box_.x1),
         .bottom = ToMillimetres(box_.y1),
@@ -194,10 +194,19 @@ void tChartObject::EditPosition() {
         .maxX = std::max(kLeastLimit, ToMillimetres(paper.x)),
         .maxY = std::max(kLeastLimit, ToMillimetres(paper.y)),
     };
-    if (!ChartDialogs().EditObjectSize(place)) return;
+    dlg::tObjectSize chosen = shown;
+    if (!ChartDialogs().EditObjectSize(chosen)) return;
 
-    MoveBy(FromMillimetres(place.left) - box_.x1, FromMillimetres(place.bottom) - box_.y1, false);
-    ResizeBy(FromMillimetres(place.width) - size_.width, FromMillimetres(place.height) - size_.height, false);
+    // A length that was left alone keeps its fraction of a millimetre.
+    const auto step = [&](dlg::tLongint dlg::tObjectSize::*field, float present) {
+        return chosen.*field == shown.*field ? 0 : FromMillimetres(chosen.*field) - present;
+    };
+    const float dw = step(&dlg::tObjectSize::width, size_.width);
+    const float dh = step(&dlg::tObjectSize::height, size_.height);
+    const float dx = step(&dlg::tObjectSize::left, box_.x1);
+    const float dy = step(&dlg::tObjectSize::bottom, box_.y1);
+    if (dx != 0 || dy != 0) MoveBy(dx, dy, false);
+    if (dw != 0 || dh != 0) ResizeBy(dw, dh, false);
 }
 
 void tChartObject::ResetPosition() {

@@ -131,8 +131,10 @@ bool tLegend::Edit() {
     }
     for (const ChartVector* vector : unlisted) list += ListEntry(vector->GetName(), GetText().empty());
 
+    const std::string offered = list;
     if (!ChartDialogs().EditLegend(list)) return false;
-    SetText(list);
+    // An empty text, which also stands for the vectors still to come, lasts until the user changes the list.
+    if (list != offered) SetText(list);
     SetModified();
     return true;
 }

@@ -77,6 +77,8 @@ tChoices<std::string> SheetChoices(const tSheetOwner* workbook, std::string_view
     for (int index = 0; !(name = workbook->GetSheetName(index)).empty(); ++index) {
         choices.Add(name, name, SameTextNoCase(name, current));
     }
+    // A vector whose worksheet is gone must not pass to the first one unasked.
+    if (!choices.ListsCurrent() && !current.empty()) choices.Add(current, std::string(current), true);
     return choices;
 }
 

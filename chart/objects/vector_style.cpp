@@ -60,7 +60,7 @@ float ChartVector::SymbolRadius() const {
 bool ChartVector::EditColour() {
     tPenRecord pen = LinePen();
     tColour colour = pen.colour;
-    if (!ChooseColourDialog(colour) || LineColour(colour) == pen.colour) return false;
+    if (!ChooseColourDialog(colour) || colour == pen.colour || LineColour(colour) == pen.colour) return false;
 
     pen.colour = LineColour(colour);
     Replace(pen_, {pen});

@@ -7,10 +7,12 @@
 #include <gmock/gmock.h>
 
 #include "dialogs/zpwdlgs.h"
+#include "tests/support/gui/chooser_steps.h"
 #include "tests/support/gui/modal_script.h"
 
 namespace zp::dlg {
 
+using test::PickColor;
 using test::tFormDriver;
 using test::tModalScript;
 using testing::ElementsAre;
@@ -51,14 +53,6 @@ void ExpectClicks(const tRecord& start, bool (*run)(tRecord&), std::initializer_
         expected[click.offset] ^= click.bits;
         EXPECT_TRUE(SameBytes(record, std::bit_cast<tRecord>(expected)));
     }
-}
-
-// The step for a colour chooser.
-inline tModalScript::tStep PickColor(QColor color) {
-    return [color](tFormDriver chooser) {
-        dynamic_cast<QColorDialog&>(*chooser.Widget()).setCurrentColor(color);
-        chooser.Ok();
-    };
 }
 
 inline tFontSpec UninstalledFont() {

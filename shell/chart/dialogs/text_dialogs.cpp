@@ -16,7 +16,7 @@ namespace {
 using dlg::Fields;
 using dlg::Headed;
 
-QLineEdit* Widened(QLineEdit* edit) {
+QWidget* Widened(QWidget* edit) {
     constexpr int kVisibleCharacters = 44;
     edit->setMinimumWidth(kVisibleCharacters * edit->fontMetrics().averageCharWidth());
     return edit;
@@ -41,7 +41,7 @@ public:
         constexpr int kColumns = 3;
         const auto alignment = dlg::FlagChoice(record_.alignment, {TXA_LEFT, TXA_CENTRE, TXA_RIGHT});
         SetContent({
-            Headed("&Text", new tLinesEdit(record_.text, tTextOptions::kMaxLength)),
+            Headed("&Text", Widened(new tLinesEdit(record_.text, tTextOptions::kMaxLength))),
             RadioGroup("Alignment", {"&Left", "&Centre", "&Right"}, alignment, kColumns),
             Fields({{"Line &spacing", NewRealEdit(*this, record_.lineSpacing, {.allowNegative = false})}}),
         });

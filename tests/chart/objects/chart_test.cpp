@@ -138,8 +138,8 @@ TEST_F(Chart, EveryStoredChangeAndNothingElseMarksThePageModified) {
     dialogs.onLegend = dialogs.onInput = confirm;
     dialogs.onText = confirm;
     dialogs.onCallout = confirm;
-    dialogs.onPen = confirm;
-    dialogs.onBrush = confirm;
+    dialogs.onPen = [](tPenRecord& pen) { ++pen.width; };
+    dialogs.onBrush = [](tBrushRecord& brush) { brush.pattern = FILL_CROSS; };
     dialogs.onFont = confirm;
 
     const struct {

@@ -160,13 +160,13 @@ TEST_F(Texts, TheLegendDialogOffersEveryVectorHoweverLongOrNew) {
     AddVector(second);
     AddVector(first);
     auto* legend = chart->InsertNew<tLegend>();
-    dialogs.onLegend = [](std::string&) {};
+    dialogs.onLegend = [](std::string& list) { list.front() = ' '; };
     legend->Edit();
-    EXPECT_EQ(legend->GetText(), "X " + first + "|X " + second + "|");
+    EXPECT_EQ(legend->GetText(), "  " + first + "|X " + second + "|");
 
     chart->FindVector(first)->SetName("Renamed");
     legend->Edit();
-    EXPECT_EQ(legend->GetText(), "X " + second + "|  Renamed|");
+    EXPECT_EQ(legend->GetText(), "  " + second + "|  Renamed|");
 }
 
 TEST_F(Texts, ACalloutsLeaderLeavesTheSideThatFacesItsPoint) {
