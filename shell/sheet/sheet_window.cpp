@@ -117,7 +117,7 @@ void tSheetWindow::Refresh() {
     PlaceThumb(*columnScroll_, view_.Origin().column, view_.VisibleColumns());
     PlaceThumb(*rowScroll_, view_.Origin().row, view_.VisibleRows());
     editor_->ShowCurrentCell();
-    Body()->update();
+    for (QWidget* pane : Body()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) pane->update();
 }
 
 bool tSheetWindow::MayLeavePage() {
