@@ -85,6 +85,7 @@ void tForm::SetContent(tLayoutItems items) {
 
 bool tForm::Run() {
     Refresh();
+    if (!focusWidget()) focusNextChild();  // as by Tab, so that typing replaces the text of a first edit
     adjustSize();
     move(screen()->availableGeometry().center() - rect().center());
     return exec() == Accepted;

@@ -10,15 +10,19 @@
 
 namespace zp::dlg {
 
+// Takes an item and its separator off the front of the list. The item is empty at the list's end.
+inline std::string_view NextListItem(std::string_view& list) {
+    const std::string_view item = list.substr(0, list.find(kItemSeparator));
+    list.remove_prefix(std::min(item.size() + 1, list.size()));
+    return item;
+}
+
 // The items before the first empty one, each cut to the length. A null list has none.
 inline QStringList ReadItemList(tItemList list, std::size_t maxLength = tString::kCapacity) {
     QStringList items;
     std::string_view rest = list ? list : "";
-    while (!rest.empty() && rest.front() != kItemSeparator) {
-        const std::string_view item = rest.substr(0, rest.find(kItemSeparator));
+    for (std::string_view item = NextListItem(rest); !item.empty(); item = NextListItem(rest))
         items += ToQString(item.substr(0, maxLength));
-        rest.remove_prefix(std::min(item.size() + 1, rest.size()));
-    }
     return items;
 }
 

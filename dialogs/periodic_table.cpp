@@ -28,8 +28,8 @@ public:
         grid_->OnChange = [this] { ShowElementInfo(); };
         ShowElementInfo();
 
-        Buttons().addButton(Button("Copy", [this] { CopyFormula(); }), QDialogButtonBox::ActionRole);
         SetContent({grid_, info_});
+        Buttons().addButton(Button("Copy", [this] { CopyFormula(); }), QDialogButtonBox::ActionRole);
     }
 
 private:

@@ -79,7 +79,7 @@ int tScaleEditor::MajorParts() const {
 }
 
 bool tScaleEditor::SetEnds(double minimum, double maximum) {
-    if (std::isinf(maximum - minimum)) return false;
+    if (!IsUsableScale(minimum, maximum)) return false;
     options_.minimum = minimum;
     options_.maximum = maximum;
     SetFlag(tAxisOptions::kManualScale, true);

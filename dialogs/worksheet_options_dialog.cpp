@@ -25,8 +25,8 @@ public:
         : tRecordForm(
               "Worksheet Options",
               "\"Apply to\" decides whether the worksheet settings also become the default. In the grid "
-              "of colors the left button picks the foreground and the right button the background. An "
-              "autosave interval of 0 switches autosaving off.",
+              "of colors the left button picks the foreground and the right button the background. The "
+              "autosave interval is remembered, but a workbook is saved only when you save it.",
               options) {
         SetContent({Notebook({OptionsPage(), DisplayPage(), PrintingPage()})});
     }

@@ -1,8 +1,8 @@
 // The interface of the option dialogs library: its sixteen functions and the packed records they edit.
 //
-// Each function runs one modal dialog and needs a running Qt application. A record is rewritten only when
-// the dialog is confirmed, which the result tells; custom colours are handed back either way. Texts are
-// Windows-1252. Lists are zero-terminated, with "|" after each item, and end at the first empty item.
+// Each function runs one modal dialog, in the caller's Qt application if it has one. A record is rewritten
+// only when the dialog is confirmed, which the result tells; custom colours are handed back either way. Texts
+// are Windows-1252. Lists are zero-terminated, with "|" after each item, and end at the first empty item.
 #pragma once
 
 #include <algorithm>

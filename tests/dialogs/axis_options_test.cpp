@@ -169,6 +169,7 @@ TEST(AxisOptionsDialog, ABadNumberIsReportedOnceHoweverTheFieldIsLeftExceptByCan
     } kCases[] = {{"0", "The axis major tick interval must be non-zero."},
                   {"1,500", "Input is not a valid real number \"1,500\"."},
                   {"nan", "Input is not a valid real number \"nan\"."},
+                  {"1e-300", "Input is not a valid real number \"1e-300\"."},
                   {"1e308", "Input is not a valid real number \"1e308\"."}};
     const tModalScript::tStep waysOut[] = {
         &tFormDriver::Ok,

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
@@ -166,6 +168,20 @@ TEST(PeriodicTable, OpensOnTheCallersElementOrOnHydrogen) {
         std::int16_t element = start.element;
         SHOWPERIODICTABLE(element);
     }
+}
+
+TEST(PeriodicTable, TabReachesEveryButton) {
+    tModalScript script([](tFormDriver form) {
+        std::set<const QWidget*> reached;
+        for (int i = 0; i < 4; ++i) {
+            form.Press(Qt::Key_Tab);
+            reached.insert(form.Widget()->focusWidget());
+        }
+        for (const char* button : {"Copy", "Close", "Help"})
+            EXPECT_TRUE(reached.contains(form.Find(button))) << button;
+    });
+    std::int16_t element = 1;
+    SHOWPERIODICTABLE(element);
 }
 
 TEST(PeriodicTable, CopiesTheElementThatWasClickedOrSteppedTo) {

@@ -44,6 +44,16 @@ TEST(SortDialog, MovesTheKeysToTheFrontWithTheirDirections) {
     EXPECT_THAT(script.messages, IsEmpty());
 }
 
+TEST(SortDialog, TypingAtOnceReplacesTheFirstKey) {
+    tModalScript script([](tFormDriver form) {
+        form.Press(Qt::Key_C);
+        form.Press(Qt::Key_Return);
+    });
+    tSortSpec spec = kBlockBToF;
+    EXPECT_TRUE(DOSORTCELLSDLG(spec));
+    EXPECT_EQ(spec.keys[0], 2);
+}
+
 TEST(SortDialog, NeedsOneKeyWhichMayBeAnyColumnOfTheBlock) {
     constexpr struct {
         std::int16_t first;
