@@ -31,8 +31,8 @@ public:
     void SetAutomatic(bool on);
     void SetMinorInterval(double interval);
 
-    // These change nothing, and return false, when the scale's length would overflow or vanish. An end that is
-    // set to the other one pushes that away.
+    // These change nothing, and return false, when the scale's length would overflow or vanish. An end that
+    // is set to the other one pushes that away.
     bool SetMinimum(double minimum);
     bool SetMaximum(double maximum);
     bool SetMajorInterval(double interval);

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporaryExtension = ".$$$";
 constexpr std::string_view kBackupExtension = ".BAK";
+constexpr std::string_view kStagedBackupExtension = ".BA$";
 
 // The file that the name finally stands for, whether it exists yet or not.
 tPath FollowLinks(tPath path) {
@@ -67,7 +68,7 @@ bool Duplicate(const tPath& file, const tPath& duplicate) {
 // The target keeps its name throughout, and the older backup lasts until the newer one is complete.
 bool KeepBackup(const tPath& target) {
     const tPath backup = Companion(target, kBackupExtension);
-    const tPath staged = tPath(backup) += kTemporaryExtension;
+    const tPath staged = Companion(target, kStagedBackupExtension);
     EraseFile(staged);
     const bool kept = Duplicate(target, staged) && RenameFile(staged, backup);
     EraseFile(staged);

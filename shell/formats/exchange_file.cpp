@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "engine/base/text.h"
 #include "shell/document/safe_save.h"
@@ -29,21 +30,39 @@ tCellState StateOf(std::string_view field) {
                                                                    : kExchangeStateWords.StateFor(field);
 }
 
-void ImportField(tTextReader& reader, std::string_view field, tCellPosition at) {
-    if (const auto number = StrToReal(field)) {
+// A typed number ends at the exponent 307; a calculated one can be a little larger, and much smaller.
+std::optional<double> NumberOf(std::string_view field) {
+    if (const auto number = StrToReal(field)) return number;
+    field = Trim(field);
+    double value = 0;
+    const auto [end, error] = std::from_chars(field.begin(), field.end(), value);
+    const bool isNumber = error == std::errc() && end == field.end() && std::isfinite(value);
+    return isNumber ? std::optional(value) : std::nullopt;
+}
+
+// A text that comes back as it was sent stays a text and in one piece, even "007" or "Sample 1".
+bool IsReturnedText(std::string_view field, tCellPosition at, const tWorksheet& sheet) {
+    const tCellEmpty* cell = sheet.GetCell(at.column, at.row);
+    return cell && cell->SpillsOver(false) && field == FieldOf(*cell, at.column);
+}
+
+void ImportField(tTextReader& reader, std::string_view field, tCellPosition at, bool isWholeLine) {
+    if (const auto number = NumberOf(field)) {
         reader.PutNumber(at, *number);
     } else if (const tCellState state = StateOf(field)) {
         reader.PutNumber(at, 0, state);
+    } else if (isWholeLine) {
+        ImportTextLine(reader, field, at);
     } else if (!IsBlankStr(field)) {
         reader.PutText(at, field);
     }
 }
 
-void ImportLine(tTextReader& reader, std::string_view line, tCellPosition at) {
-    if (line.find('\t') == std::string_view::npos && !StateOf(line)) return ImportTextLine(reader, line, at);
+void ImportLine(tTextReader& reader, std::string_view line, tCellPosition at, const tWorksheet& sheet) {
+    const bool hasTabs = line.find('\t') != std::string_view::npos;
     for (; !line.empty() && reader.Ok(); ++at.column) {
         const std::string_view field = line.substr(0, line.find('\t'));
-        ImportField(reader, field, at);
+        if (!IsReturnedText(field, at, sheet)) ImportField(reader, field, at, !hasTabs);
         line.remove_prefix(std::min(field.size() + 1, line.size()));
     }
 }
@@ -58,7 +77,7 @@ bool WriteExchangeFile(const tPath& name, const tCellAddress& block, const tWork
 bool ReadExchangeFile(tInputFile file, tCellPosition start, tWorksheet& sheet) {
     tTextReader reader(file, sheet);
     reader.ForEachLine(start.row, [&](std::string_view line, int row) {
-        ImportLine(reader, line, {start.column, row});
+        ImportLine(reader, line, {start.column, row}, sheet);
     });
     return reader.Finish();
 }

@@ -29,11 +29,17 @@ tDifItem ReadDIFDataItem(tTextReader& reader) {
     return {type.value_or(0), value.value_or(0), StripQuotes(reader.TakeLine())};
 }
 
+// Gives the topic.
+std::string_view ReadDIFHeaderItem(tTextReader& reader) {
+    const std::string_view topic = reader.TakeLine();
+    ReadDIFDataItem(reader);
+    return topic;
+}
+
 // The counts in the header are of no use: programs disagree on which of them is that of the rows.
 void SkipHeader(tTextReader& reader) {
-    for (bool atData = false; !atData && reader.Ok();) {
-        atData = SameTextNoCase(reader.TakeLine(), "DATA");
-        ReadDIFDataItem(reader);
+    while (reader.Ok()) {
+        if (SameTextNoCase(ReadDIFHeaderItem(reader), "DATA")) return;
     }
 }
 

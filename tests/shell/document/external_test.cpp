@@ -56,6 +56,17 @@ TEST_F(External, AnUnchangedBlockComesBackExactly) {
     EXPECT_THAT(host.errors, IsEmpty());
 }
 
+TEST_F(External, ExtremeNumbersAndTextsWithDigitsComeBackInASingleColumn) {
+    sheet.Clear();
+    sheet.SetText(1, 1, "Sample 1");
+    sheet.SetText(1, 2, "007");
+    sheet.SetNumber(1, 3, 1.5e308);
+    sheet.SetNumber(1, 4, -3e-310);
+    Install("same", "");
+    Run("same");
+    EXPECT_EQ(test::Listing(sheet), "B2=<Sample 1> B3=<007> B4=1.5e+308 B5=-3e-310");
+}
+
 TEST_F(External, AFormulaRunsTheProgramWithItsWordsAndNoShell) {
     Install("CALC.EXE", "printf '%s\\t\\t%s\\n7 8\\n' $# \"$2\" > EXTERNAL.DAT");
     sheet.ParseInput(0, 0, "=external(B2..D3, calc  first $HOME>x)");

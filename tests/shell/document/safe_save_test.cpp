@@ -1,6 +1,7 @@
 #include "shell/document/safe_save.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <map>
@@ -86,6 +87,35 @@ TEST_F(SafeSave, ReportsATargetThatCannotBeCreated) {
         EXPECT_THAT(std::exchange(host.errors, {}),
                     ElementsAre("Error creating output file: " + name.native()));
     }
+}
+
+TEST_F(SafeSave, RefusesAWriteProtectedFileOrDirectory) {
+    using enum fs::perms;
+    constexpr auto kWrite = owner_write | group_write | others_write;
+    constexpr uid_t kNobody = 65534;
+
+    test::WriteFile(target, "old");
+    for (const tPath& closed : {target, directory.Path()}) {
+        for (const tPath& path : {target, directory.Path()}) fs::permissions(path, all);
+        fs::permissions(closed, all & ~kWrite);
+
+        // Nothing is protected from the superuser.
+        const bool isRoot = ::geteuid() == 0;
+        if (isRoot && ::setresuid(kNobody, kNobody, 0) != 0) GTEST_SKIP() << "no other user";
+        EXPECT_FALSE(Save(target, "new"));
+        ASSERT_TRUE(!isRoot || ::setresuid(0, 0, 0) == 0);
+
+        fs::permissions(closed, all);
+        EXPECT_EQ(Files(), (tFiles{{"run.zp3", "old"}}));
+        EXPECT_THAT(std::exchange(host.errors, {}),
+                    ElementsAre("Error creating output file: " + target.native()));
+    }
+}
+
+TEST_F(SafeSave, TheLongestNameStillHasABackup) {
+    const std::string stem(251, 'x');
+    for (const char* content : {"old", "new"}) ASSERT_TRUE(Save(directory / (stem + ".zp3"), content));
+    EXPECT_EQ(Files(), (tFiles{{stem + ".zp3", "new"}, {stem + ".BAK", "old"}}));
 }
 
 TEST_F(SafeSave, KeepsLinksAndPermissionsAndNeverWritesThroughALeftover) {
