@@ -14,12 +14,6 @@ bool FileExists(const tPath& path) {
     return fs::is_regular_file(path, error);
 }
 
-std::int64_t FileSizeOf(const tPath& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    return error ? 0 : static_cast<std::int64_t>(size);
-}
-
 bool EraseFile(const tPath& path) {
     std::error_code error;
     return !fs::is_directory(fs::symlink_status(path, error)) && fs::remove(path, error);

@@ -1,7 +1,6 @@
 // Files by name, and the four file error messages. Nothing here throws.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,7 +13,6 @@ using tPath = std::filesystem::path;
 
 // True for a regular file, even one that is read-only or that we may not read.
 bool FileExists(const tPath& path);
-std::int64_t FileSizeOf(const tPath& path);
 
 bool EraseFile(const tPath& path);
 // Replaces an existing file of the new name in one step.

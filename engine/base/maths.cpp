@@ -35,14 +35,6 @@ int RoundInt(double x) {
     return std::abs(x) <= kIntLimit ? RoundLong(x) : IntOutOfRange(x);
 }
 
-int IntRoundOrTrunc(double x) {
-    return x >= 0 ? RoundInt(x) : TruncInt(x);
-}
-
-double RealTruncOrRound(double x) {
-    return x >= 0 ? TruncInt(x) : RoundInt(x);
-}
-
 int RoundLong(double x) {
     constexpr double kLimit = 1e9;
     return std::isnan(x) ? 0 : static_cast<int>(std::rint(std::clamp(x, -kLimit, kLimit)));

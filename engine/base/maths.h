@@ -35,9 +35,7 @@ inline tMathError TakeMathError() {
 
 // Beyond 32767 in magnitude these give 32766 with the value's sign, and a NaN gives 0, with MATH_ERR_RANGE.
 int TruncInt(double x);
-int RoundInt(double x);             // halves go to the even neighbour
-int IntRoundOrTrunc(double x);      // rounds a positive value, truncates a negative one
-double RealTruncOrRound(double x);  // truncates a positive value, rounds a negative one
+int RoundInt(double x);  // halves go to the even neighbour
 
 // Rounds as RoundInt does, for coordinates and counts that may pass 16 bits. Saturates at a billion without
 // an error, which leaves room to add two results; a NaN gives 0.

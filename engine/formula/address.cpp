@@ -181,14 +181,6 @@ void NormalizeRange(tCellAddress& address) {
     PutInOrder(address.firstColumn, address.lastColumn);
 }
 
-void ExtendRange(tCellAddress& address, int column, int row) {
-    if (address.IsNone()) address = tCellAddress::Cell(column, row);
-    address.firstColumn = std::min(address.firstColumn, column);
-    address.firstRow = std::min(address.firstRow, row);
-    address.lastColumn = std::max(address.lastColumn, column);
-    address.lastRow = std::max(address.lastRow, row);
-}
-
 std::string FormatColumn(int column, tAddressFlags flags) {
     if (flags & ADDR_NONE) return std::string(kNone);
     if (!(flags & ADDR_COLUMN_GIVEN)) return {};

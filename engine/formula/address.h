@@ -105,9 +105,6 @@ void MakeAddressRelative(tCellAddress& address);
 // Makes the address absolute, spells out whole rows and columns, and puts the corners in ascending order.
 void NormalizeRange(tCellAddress& address);
 
-// Grows the range to include the cell; "NONE" becomes that cell.
-void ExtendRange(tCellAddress& address, int column, int row);
-
 // A column or a row that a moved formula has taken off the sheet is written by its number: "[COL 0]", "[ROW
 // -3]".
 std::string FormatColumn(int column, tAddressFlags flags = ADDR_CELL);

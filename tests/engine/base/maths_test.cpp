@@ -26,8 +26,6 @@ TEST(Maths, GivesItsSubstituteAndItsCode) {
         {AsReal<TruncInt>, -3.7, -3},
         {AsReal<TruncInt>, 32767, 32767},
         {AsReal<TruncInt>, 32767.5, 32766, MATH_ERR_RANGE},
-        {AsReal<IntRoundOrTrunc>, -2.7, -2},
-        {RealTruncOrRound, -2.7, -3},
         {AsReal<RoundLong>, -INFINITY, -1e9},
         {AsReal<ClampToSingle>, -1e40, -3e36F, MATH_ERR_RANGE},
         {MathLn, -5, -5, MATH_ERR_LN_DOMAIN},
