@@ -85,6 +85,14 @@ void tTabStrip::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) actions_.rename();
 }
 
+void tTabStrip::wheelEvent(QWheelEvent* event) {
+    wheelAngle_ += event->angleDelta().x() + event->angleDelta().y();
+    const int steps = wheelAngle_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelAngle_ %= QWheelEvent::DefaultDeltasPerStep;
+    const int target = std::clamp(pages_.ActiveIndex() - steps, 0, pages_.Count() - 1);
+    if (target != pages_.ActiveIndex()) actions_.select(target);
+}
+
 QString tTabStrip::TabText(int index) const {
     return ' ' + ToQString(pages_.Name(index)) + ' ';
 }

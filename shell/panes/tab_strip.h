@@ -34,6 +34,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QString TabText(int index) const;
@@ -44,6 +45,7 @@ private:
     const tPageList& pages_;
     tActions actions_;
     int firstShown_;
+    int wheelAngle_ = 0;  // turned since the last step
     tAutoScroll autoScroll_{[this](QPoint point) { SelectAt(point); }};
 };
 

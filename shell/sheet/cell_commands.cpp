@@ -115,6 +115,7 @@ void AskAndGoToCell(QWidget* parent, tSheetView& view) {
     QInputDialog dialog(parent);
     dialog.setWindowTitle("Go to a Cell");
     dialog.setLabelText("Enter cell address:");
+    dialog.setInputMode(QInputDialog::TextInput);  // makes the field
     dialog.findChild<QLineEdit*>()->setMaxLength(kMaxAddressLength);
     if (dialog.exec() != QDialog::Accepted) return;
 

@@ -1,0 +1,96 @@
+#include <functional>
+
+#include "shell/panes/tab_strip.h"
+#include "tests/support/shell/worksheet_test.h"
+
+namespace zp::test {
+namespace {
+
+using CellEditorTest = tWorksheetTest;
+
+TEST_F(CellEditorTest, TypingReplacesAndMovesOnWhileEditingAmendsAndStays) {
+    Type("=6*7\nµ");
+    EXPECT_EQ(StatusText(), "Editing");
+    Type("g\n");
+    EXPECT_EQ(StatusText(), "Ready");
+    EXPECT_EQ(Cells(), "=6*7/\xB5g");
+
+    Press("Ctrl+Home, Ctrl+Return");
+    Type("+1\n");
+    EXPECT_EQ(Value("A1"), 43);
+    EXPECT_EQ(View().Current(), At("A1"));
+
+    Type("mistake");
+    Press("Down, Tab, Home, Del, Esc");
+    EXPECT_EQ(Editor().text(), "=6*7+1");
+    EXPECT_EQ(Cells(), "=6*7+1/\xB5g");
+}
+
+TEST_F(CellEditorTest, AnUnchangedLineKeepsEveryDigit) {
+    const double exact = 0.1 + 0.2;
+    Sheet().SetNumber(0, 0, exact);
+    Book().SetModified(false);
+    Press("Ctrl+Return, Return");
+    EXPECT_EQ(Value("A1"), exact);
+    EXPECT_FALSE(Book().IsModified());
+}
+
+TEST_F(CellEditorTest, AnEntryRecalculatesTheSheetOnlyWithThatOption) {
+    Type("1\n=a1*2\n");
+    Click("A1");
+    Type("2\n");
+    EXPECT_EQ(Value("A2"), 2);
+
+    modal.Then(Confirms({"Auto-recalculate after cell entry"}));
+    Choose(tCommand::WorksheetOptions);
+    Click("A1");
+    Type("3\n");
+    EXPECT_EQ(Value("A2"), 6);
+}
+
+TEST_F(CellEditorTest, LeavingAnEntryCommitsItToItsOwnCellOrIsRefused) {
+    Choose(tCommand::InsertPage);
+    tTabStrip& tabs = Main().SheetWindow()->Tabs();
+    const std::function<void()> ways[] = {
+        [&] { Click("C3"); },
+        [&] { QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.TabRect(0).center()); },
+        [&] { Choose(tCommand::SelectAll); },
+        [&] { Press("F3"); },
+        [&] { Main().close(); },  // the question whether to save is cancelled
+    };
+    const tWorksheet& sheet = Sheet();
+    for (const auto& leave : ways) {
+        SCOPED_TRACE(&leave - ways);
+        Choose(tCommand::FocusSheet);
+        Main().SheetWindow()->SelectPage(1);
+        Sheet().Clear();
+        modal.messages.clear();
+
+        Type("=1+");
+        leave();
+        Settle();
+        EXPECT_EQ(modal.messages.size(), 1u);
+        EXPECT_TRUE(Editor().hasFocus());
+        EXPECT_EQ(CellsOf(sheet), ".");
+
+        Press("End");
+        Type("2");
+        leave();
+        EXPECT_EQ(CellsOf(sheet), "=1+2");
+        EXPECT_TRUE(Book().Sheets().At(0)->IsEmpty());
+    }
+}
+
+TEST_F(CellEditorTest, AnEntryOutlastsAVisitToAnotherWindow) {
+    Type("12");
+    ShowMessages();
+    NotifyCellsChanged(0, 0, 0, 0, CHANGED_SEND);
+    Settle();
+    EXPECT_FALSE(Editor().hasFocus());
+    Main().SheetWindow()->setFocus();
+    Type("3\n");
+    EXPECT_EQ(Cells(), "123");
+}
+
+}  // namespace
+}  // namespace zp::test

@@ -1,0 +1,170 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <gmock/gmock.h>
+
+#include "shell/sheet/sheet_clipboard.h"
+#include "tests/support/shell/worksheet_test.h"
+
+namespace zp::test {
+namespace {
+
+using enum tCommand;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using SheetCommandsTest = tWorksheetTest;
+
+TEST_F(SheetCommandsTest, RearrangeTheCells) {
+    constexpr const char* kNine = "1 2 3/4 5 6/7 8 9";
+    constexpr struct {
+        const char *before, *from, *to;
+        tCommand command;
+        const char* choice;
+        const char* after;
+    } kCases[] = {
+        {kNine, "B1", "C2", ClearContents, nullptr, "1 . ./4 . ./7 8 9"},
+        {"1 ./2 3", "A1", "B3", FillDown, nullptr, "1/1/1"},
+        {kNine, "A1", "A3", FillUp, nullptr, "7 2 3/7 5 6/7 8 9"},
+        {"1 =A1+1", "B1", "D1", FillRight, nullptr, "1 =A1+1 =B1+1 =C1+1"},
+        {kNine, "A2", "C2", FillLeft, nullptr, "1 2 3/6 6 6/7 8 9"},
+        {kNine, "A1", "C1", FillDown, nullptr, kNine},
+        {kNine, "A1", "B2", Delete, "Pull rows up", "7 8 3/. . 6/. . 9"},
+        {kNine, "A2", "B2", Delete, "Pull columns left", "1 2 3/6 . ./7 8 9"},
+        {kNine, "B3", "B3", Delete, "Delete complete rows", "1 2 3/4 5 6"},
+        {kNine, "B1", "B1", Delete, "Delete complete columns", "1 3/4 6/7 9"},
+        {"1 2/3 4", "B1", "B2", InsertCells, "Push rows down", "1 ./3 ./. 2/. 4"},
+        {"1 2/3 4", "A2", "B2", InsertCells, "Push columns right", "1 2 . ./. . 3 4"},
+        {"1 2/3 4", "B2", "B2", InsertRow, nullptr, "1 2/. ./3 4"},
+        {"1 2/3 4", "B2", "B2", InsertColumn, nullptr, "1 . 2/3 . 4"},
+        {"1 2/3 .", "A1", "A1", SwapRows, nullptr, "3 ./1 2"},
+        {"1 2/3 4", "A2", "A2", SwapRows, nullptr, "1 2/3 4"},
+        {"1 2/3 4", "A1", "A1", SwapColumns, nullptr, "2 1/4 3"},
+        {"1 2 3", "A1", "E4", Transpose, nullptr, "1/2/3"},
+        {"2 =A1*3", "A1", "B1", Convert, nullptr, "2 6"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.after);
+        Sheet().Clear();
+        EnterCells(Sheet(), c.before);
+        Select(c.from, c.to);
+        if (c.choice) modal.Then(Confirms({c.choice}));
+        Choose(c.command);
+        EXPECT_EQ(Cells(), c.after);
+    }
+    EXPECT_THAT(modal.messages, ElementsAre());
+}
+
+TEST_F(SheetCommandsTest, InsertingNeverPushesCellsOffTheSheet) {
+    EnterCells(Sheet(), "1 2");
+    Sheet().SetNumber(1, kLastRow, 3);
+    Sheet().SetNumber(kLastColumn, 0, 4);
+    Select("A1", "B1");
+    Book().SetModified(false);
+
+    Choose(InsertRow);
+    Choose(InsertColumn);
+    for (const char* choice : {"Push rows down", "Push columns right"}) {
+        modal.Then(Confirms({choice}));
+        Choose(InsertCells);
+    }
+    EXPECT_EQ(modal.messages,
+              std::vector<std::string>(4, "Unable to insert: cells would be pushed off the worksheet."));
+    EXPECT_FALSE(Book().IsModified());
+
+    Click("A1");
+    modal.Then(Confirms({"Push rows down"}));
+    Choose(InsertCells);
+    EXPECT_EQ(Value("A2"), 1);
+}
+
+TEST_F(SheetCommandsTest, RefuseWhatMakesNoSense) {
+    Choose(Print);
+    EnterCells(Sheet(), "1 2");
+    Choose(Sort);
+    Choose(Transpose);
+    EXPECT_THAT(modal.messages, ElementsAre("Worksheet is empty: nothing to print!",
+                                            "Unable to sort: selected range has only 1 row.",
+                                            "Unable to invert: selected range has only 1 cell."));
+}
+
+TEST_F(SheetCommandsTest, FormatsStartFromTheCursorsAndReachTheWholeBlock) {
+    EnterCells(Sheet(), "1/2");
+    const tCellFormat plain = Sheet().CellFormat(0, 0);
+    Choose(MoreDecimals);
+    Select("A1", "A2");
+    Choose(AlignTextCentre);
+    EXPECT_EQ(Sheet().CellFormat(0, 1).word, 0x297);
+    for (int i = 0; i < 9; ++i) Choose(FewerDecimals);
+    EXPECT_EQ(Sheet().CellFormat(0, 1).word, 0x290);
+    Choose(ClearFormats);
+    EXPECT_EQ(Sheet().CellFormat(0, 1), plain);
+
+    Click("C1");
+    modal.Then([](tFormDriver form) {
+        EXPECT_EQ(form.Title(), "Display Format of columns C");
+        Confirms({"Scientific notation"})(form);
+    });
+    Choose(FormatColumns);
+    EXPECT_EQ(Sheet().CellFormat(2, 500).Style(), tNumberStyle::Scientific);
+}
+
+TEST_F(SheetCommandsTest, GoToFollowsOnlyAnAddress) {
+    for (const char* typed : {"ab500", "nowhere"}) {
+        modal.Then([typed](tFormDriver form) {
+            form.Type("Enter cell address:", typed);
+            form.Ok();
+        });
+        Press("F5");
+        EXPECT_EQ(View().Current(), At("AB500"));
+    }
+}
+
+TEST_F(SheetCommandsTest, ExportAndImportGoByTheFilesName) {
+    EnterCells(Sheet(), "1 x/2 y");
+    Choose(SelectAll);
+    modal.Then(ChoosesFile(directory / "out.csv"));
+    Choose(ExportData);
+    EXPECT_THAT(ReadFile(directory / "out.csv"), HasSubstr("1,x"));
+
+    WriteFile(directory / "in.Csv", "5,6\n");
+    Click("B3");
+    modal.Then(ChoosesFile(directory / "in.Csv"));
+    Choose(ImportData);
+    EXPECT_EQ(Cells(), "1 x ./2 y ./. 5 6");
+}
+
+TEST_F(SheetCommandsTest, TheClipboardServesOtherProgramsAndPrefersTheirDif) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    EnterCells(Sheet(), "1.5 abc");
+    Select("A1", "B1");
+    Press("Ctrl+X");
+    EXPECT_EQ(Cells(), ".");
+    EXPECT_EQ(clipboard.text().simplified(), "1.5abc");
+
+    auto* foreign = new QMimeData;
+    foreign->setData(kDifMimeType, clipboard.mimeData()->data(kDifMimeType).replace("abc", "dif"));
+    foreign->setText("text");
+    clipboard.setMimeData(foreign);
+    Press("Ctrl+V");
+    clipboard.setText("7\t8\n");
+    Press("Down, Ctrl+V");
+    EXPECT_EQ(Cells(), "1.5 dif/7 8");
+}
+
+TEST_F(SheetCommandsTest, OptionsApplyToOneWorksheetOrToAll) {
+    const tSheetOptions defaults = DefaultSheetOptions;
+    Choose(InsertPage);
+    modal.Then(Confirms({"Display formulae in cells"}));
+    Choose(WorksheetOptions);
+    tSheetOptions expected = defaults;
+    expected.flags |= SO_SHOWFORMULAS;
+    EXPECT_EQ(Sheet().Options(), expected);
+    EXPECT_EQ(Book().Sheets().At(0)->Options(), defaults);
+
+    modal.Then(Confirms({"Default for all worksheets"}));
+    Choose(WorksheetOptions);
+    EXPECT_EQ(DefaultSheetOptions, expected);
+    EXPECT_EQ(Book().Sheets().At(0)->Options(), expected);
+}
+
+}  // namespace
+}  // namespace zp::test

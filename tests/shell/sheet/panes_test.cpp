@@ -1,0 +1,106 @@
+#include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "shell/document/sheet_colours.h"
+#include "tests/support/shell/worksheet_test.h"
+
+namespace zp::test {
+namespace {
+
+class SheetPanesTest : public tWorksheetTest {
+protected:
+    // What is on the screen, without asking for a repaint.
+    QImage Shown(const char* cell) {
+        Settle();
+        const QRect box = Grid().CellRect(At(cell)).translated(Grid().mapTo(&Main(), QPoint()));
+        return Main().screen()->grabWindow(Main().winId()).toImage().copy(box);
+    }
+
+    // The pane at a point relative to the grid.
+    QWidget& PaneAt(int x, int y) { return *Main().childAt(Grid().mapTo(&Main(), QPoint(x, y))); }
+};
+
+TEST_F(SheetPanesTest, TextRunsOnUntilACellIsInTheWay) {
+    const QImage blank = Shown("C1");
+    const QPoint gridLine(blank.width() - 1, 0);
+    Type("A heading that is longer than three columns\n");
+    EXPECT_NE(Shown("C1"), blank);
+    EXPECT_NE(Shown("B1").pixel(gridLine), blank.pixel(gridLine));
+
+    Click("B1");
+    Type("1\n");
+    EXPECT_EQ(Shown("C1"), blank);
+    EXPECT_EQ(Shown("A1").pixel(gridLine), blank.pixel(gridLine));
+}
+
+TEST_F(SheetPanesTest, ANumberThatDoesNotFitShowsNoDigits) {
+    Type("111111\n222222\n");
+    EXPECT_NE(Shown("A1"), Shown("A2"));
+    Sheet().SetColumnWidth(0, 4);
+    Choose(tCommand::Redraw);
+    EXPECT_EQ(Shown("A1"), Shown("A2"));
+}
+
+TEST_F(SheetPanesTest, TheCursorAndTheSelectionHaveTheirColours) {
+    Select("B2", "C3");
+    EXPECT_EQ(Shown("B2").pixelColor(2, 2), CellColours(kCursorPair).background);
+    EXPECT_EQ(Shown("C3").pixelColor(2, 2), CellColours(kSelectionPair).background);
+    EXPECT_EQ(Shown("D3").pixelColor(2, 2), Qt::white);
+}
+
+TEST_F(SheetPanesTest, HeadersSelectWholeLinesAndTheCornerTheUsedRange) {
+    EnterCells(Sheet(), "1 2 3/4 5 6/7 8 9");
+    Drag(PaneAt(-5, 5), {5, CentreOf("A3").y()}, {5, CentreOf("A2").y()});
+    EXPECT_EQ(View().Selection(), tCellAddress::Rows(1, 2));
+    Press("Ctrl+Del");
+    Drag(PaneAt(5, -5), {CentreOf("B1").x(), 5}, {CentreOf("C1").x(), 5});
+    EXPECT_EQ(View().Selection(), tCellAddress::Columns(1, 2));
+    Press("Del");
+    EXPECT_EQ(Cells(), "1/4");
+
+    QTest::mouseClick(&PaneAt(-5, -5), Qt::LeftButton);
+    EXPECT_EQ(View().Selection(), Range("A1..A2"));
+    QTest::mouseClick(&PaneAt(-5, -5), Qt::LeftButton);
+    EXPECT_FALSE(View().HasSelection());
+}
+
+TEST_F(SheetPanesTest, AColumnsEdgeSetsItsWidthOnlyWhenItMoves) {
+    Type("twelve chars\n");
+    QWidget& header = PaneAt(5, -5);
+    const auto edge = [&] { return QPoint(View().ColumnX(1) - 2, 5); };
+    Drag(header, edge(), edge());
+    EXPECT_EQ(Sheet().ColumnWidth(0), 8);
+    Drag(header, edge(), {5 * View().Metrics().characterWidth, 5});
+    EXPECT_EQ(Sheet().ColumnWidth(0), 5);
+    QTest::mouseDClick(&header, Qt::LeftButton, {}, edge());
+    EXPECT_EQ(Sheet().ColumnWidth(0), 12);
+}
+
+TEST_F(SheetPanesTest, ADragThatRestsBelowTheGridKeepsScrolling) {
+    const QPoint below(CentreOf("B1").x(), Grid().height() + 5);
+    QTest::mousePress(&Grid(), Qt::LeftButton, {}, CentreOf("A1"));
+    QTest::mouseMove(&Grid(), below);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return View().Origin().row >= 3; }, 60'000));
+    QTest::mouseRelease(&Grid(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(View().Selection(), tCellAddress::Block(0, 0, 1, View().LastPartRow()));
+}
+
+TEST_F(SheetPanesTest, TheWheelKeepsTheSelectionAndTheScrollBarDropsIt) {
+    Select("A1", "B2");
+    QWheelEvent wheel({}, {}, {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Main().SheetWindow(), &wheel);
+    EXPECT_EQ(View().Origin().row, QApplication::wheelScrollLines());
+    EXPECT_TRUE(View().HasSelection());
+
+    auto& bar = dynamic_cast<QScrollBar&>(PaneAt(Grid().width() + 2, 5));
+    bar.triggerAction(QScrollBar::SliderPageStepAdd);
+    EXPECT_EQ(View().Origin().row, QApplication::wheelScrollLines() + View().VisibleRows());
+    EXPECT_FALSE(View().HasSelection());
+    bar.triggerAction(QScrollBar::SliderToMaximum);
+    EXPECT_EQ(View().Origin().row, 9992);
+}
+
+}  // namespace
+}  // namespace zp::test
