@@ -5,14 +5,12 @@
 
 #include "shell/chart/chart_inserts.h"
 
-class QWidget;
-
 namespace zp {
 
-std::optional<tAxisRequest> AskAxisType(QWidget* parent);
+std::optional<tAxisRequest> AskAxisType();
 
 // These also give nothing for a text that cannot be used, and say so in the status line.
-std::optional<float> AskZoom(QWidget* parent, float zoom);
-std::optional<int> AskAngle(QWidget* parent);
+std::optional<float> AskZoom(float zoom);
+std::optional<int> AskAngle();
 
 }  // namespace zp

@@ -156,8 +156,8 @@ void tChartWindow::HandleViewCommands() {
         });
     handleSetting(
         tCommand::Zoom, [](const tPageSettings& page) { return !page.fitToWindow && page.zoom != 1; },
-        [this](tPageSettings& page) {
-            const std::optional<float> zoom = AskZoom(this, page.zoom);
+        [](tPageSettings& page) {
+            const std::optional<float> zoom = AskZoom(page.zoom);
             if (!zoom) return;
             page.fitToWindow = false;
             page.zoom = *zoom;
@@ -188,7 +188,7 @@ void tChartWindow::HandleInsertCommands() {
     HandleInsert(tCommand::InsertVector, hasChart,
                  [this] { return InsertVector(*CurrentChart(), Workbook()); });
     HandleInsert(tCommand::InsertAxis, hasChart, [this] {
-        const std::optional<tAxisRequest> request = AskAxisType(this);
+        const std::optional<tAxisRequest> request = AskAxisType();
         return request ? InsertAxis(*CurrentChart(), *request) : nullptr;
     });
     handleSingle(tCommand::InsertLegend, tTypeId::Legend, InsertLegend);

@@ -115,8 +115,8 @@ void tChartWindow::HandleFormatCommands() {
     CheckWhen(Opaque, SelectionIs([](const tObject& o) { return HasBackground(o) && o.IsOpaque(); }));
     CheckWhen(Transparent, SelectionIs([](const tObject& o) { return HasBackground(o) && !o.IsOpaque(); }));
 
-    HandleObjectEdit(SetAngle, &tObject::IsRotatable, [this](tObject& object) {
-        if (const int degrees = AskAngle(this).value_or(0)) object.Rotate(degrees);
+    HandleObjectEdit(SetAngle, &tObject::IsRotatable, [](tObject& object) {
+        if (const int degrees = AskAngle().value_or(0)) object.Rotate(degrees);
     });
     HandleAlignCommands();
     HandleColourCommands();

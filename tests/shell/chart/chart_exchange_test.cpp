@@ -1,0 +1,137 @@
+#include <QClipboard>
+#include <QPrinter>
+#include <gmock/gmock.h>
+
+#include "chart/objects/axis.h"
+#include "chart/objects/picture_import.h"
+#include "shell/chart/chart_metafile.h"
+#include "tests/support/shell/chart_window_test.h"
+
+namespace zp::test {
+namespace {
+
+using enum tCommand;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kOfficeMetaFile = R"(application/x-openoffice-wmf;windows_formatname="Image WMF")";
+constexpr double kMargins = 2 * 160 * 2540.0 / 576;
+
+class ChartExchangeTest : public tChartWindowTest {
+protected:
+    ChartExchangeTest() { StartWithChart(); }
+
+    static QByteArray OfferedMetaFile() { return tClipboard::Data()->data(kOfficeMetaFile); }
+
+    static void ExpectFrames(const QByteArray& metafile, const tBox& box) {
+        const auto picture = ParsePlaceableMetaFile(tBytes(metafile.begin(), metafile.end()));
+        ASSERT_TRUE(picture);
+        EXPECT_NEAR(picture->xExtent, box.Width() + kMargins, 5);
+        EXPECT_NEAR(picture->yExtent, box.Height() + kMargins, 5);
+    }
+};
+
+TEST_F(ChartExchangeTest, APlotAreaIsCopiedAsItsWholeChartAtItsTrueSize) {
+    tChart& original = Chart();
+    Select(&original.PlotArea());
+    Press("Ctrl+C");
+    ExpectFrames(OfferedMetaFile(), original.Box());
+
+    Press("Ctrl+V");
+    ASSERT_EQ(Selected()->GetTypeId(), tTypeId::Chart);
+    EXPECT_EQ(Page().CountType(tTypeId::ChartVector), 2);
+    EXPECT_NE(Chart().Offset(), original.Offset());
+    EXPECT_LE(std::max(std::abs(Chart().Offset().x), std::abs(Chart().Offset().y)), 1000);
+}
+
+TEST_F(ChartExchangeTest, ACaptionIsPastedOnlyIntoASelectedAxis) {
+    const std::vector<tAxis*> axes = Chart().Axes();
+    Select(axes[0]->Caption());
+    Choose(Copy);
+    Page().SetModified(false);
+    Choose(Paste);
+    EXPECT_FALSE(Page().IsModified());
+
+    Select(axes[1]);
+    Choose(Paste);
+    EXPECT_EQ(axes[1]->Name(), "Y-Axis");
+    EXPECT_TRUE(Page().IsModified());
+}
+
+TEST_F(ChartExchangeTest, ACopiedPageOutlivesItsWorkbookAndKeepsItsOrder) {
+    AddChart("Box (all 4 axes)");
+    Choose(SelectAll);
+    Choose(Copy);
+    modal.answers = {QMessageBox::No};
+    Choose(New);
+    Choose(FocusChart);
+    Choose(Paste);
+
+    const std::vector<tChart*> charts = Page().ChildrenOfType<tChart>();
+    ASSERT_EQ(charts.size(), 2u);
+    EXPECT_EQ(charts[0]->Axes().size(), 4u);
+    EXPECT_EQ(Selected(), nullptr);
+}
+
+TEST_F(ChartExchangeTest, PicturesOfOtherProgramsArePastedAndHandedOn) {
+    Choose(Copy);
+    const tBox box = Chart().Box();
+    auto* foreign = new QMimeData;
+    foreign->setData("image/x-wmf", OfferedMetaFile());
+    QGuiApplication::clipboard()->setMimeData(foreign);
+    Choose(Paste);
+    ASSERT_EQ(Selected()->GetTypeId(), tTypeId::MetaFilePicture);
+    Choose(Copy);
+    ExpectFrames(OfferedMetaFile(), box);
+
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(image);
+    Choose(Paste);
+    ASSERT_EQ(Selected()->GetTypeId(), tTypeId::BitmapPicture);
+    Choose(Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(image.format()), image);
+
+    EXPECT_EQ(Selected()->Owner(), &Chart());
+    Page().SetModified(false);
+    Choose(AttachToPage);
+    EXPECT_EQ(Selected()->Owner(), &Page());
+    EXPECT_EQ(Selected()->Box().x1, 0);
+    EXPECT_TRUE(Page().IsModified());
+    EXPECT_FALSE(IsEnabled(AttachToPage));
+
+    Page().SetModified(false);
+    QGuiApplication::clipboard()->setText("no picture");
+    Choose(Paste);
+    EXPECT_FALSE(Page().IsModified());
+}
+
+TEST_F(ChartExchangeTest, AFailedExportIsReportedAndLeavesTheOldFileWhole) {
+    const tPath file = directory / "chart.wmf";
+    Choose(ExportMetafile, ChoosesFile(directory / "chart"));
+    const std::string exported = ReadFile(file);
+    ExpectFrames(QByteArray::fromStdString(exported), Chart().Box());
+
+    EXPECT_FALSE(WriteMetaFileFile(Chart(), directory / "missing" / "chart.wmf"));
+    EXPECT_FALSE(WriteMetaFileFile(*Chart().InsertNew<ChartVector>("Empty", "Nowhere", 0, 0, 0), file));
+    EXPECT_EQ(modal.messages.size(), 2u);
+    EXPECT_EQ(ReadFile(file), exported);
+}
+
+TEST_F(ChartExchangeTest, APageIsPrintedAsVectorsInItsOwnOrientation) {
+    for (const auto& [command, paper] : {std::pair{Landscape, "842.000000 595.000000"}, {Portrait, "595.000000 842.000000"}}) {
+        Main().Printer().Device().setPageSize(QPageSize(QPageSize::A4));
+        Choose(command);
+        Choose(Print, PrintsTo(directory / "page.pdf"));
+        const std::string pdf = ReadFile(directory / "page.pdf");
+        EXPECT_THAT(pdf, HasSubstr(std::string("/MediaBox [0 0 ") + paper));
+        EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);
+    }
+
+    Choose(InsertPage);
+    Choose(Print);
+    EXPECT_THAT(modal.messages, ElementsAre("Chart page is empty: nothing to print!"));
+}
+
+}  // namespace
+}  // namespace zp::test
