@@ -17,9 +17,10 @@ constexpr std::size_t kAngleLength = 7;
 class tAxisTypeDialog : public dlg::tForm {
 public:
     tAxisTypeDialog()
-        : tForm("Insert Axis",
-                "A pair has a second axis, without labels, on the opposite side of the plot area. A copy gives "
-                "such a partner to an axis that the chart already has.") {
+        : tForm(
+              "Insert Axis",
+              "A pair has a second axis, without labels, on the opposite side of the plot area. A copy gives "
+              "such a partner to an axis that the chart already has.") {
         SetContent({dlg::Row({
             RadioGroup("Direction", {"&Horizontal", "&Vertical"}, direction_),
             RadioGroup("Axis type", {"New Single Axis", "New Pair of axes", "Copy existing axis"}, kind_),

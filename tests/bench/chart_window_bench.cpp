@@ -48,7 +48,8 @@ void DragHandle(benchmark::State& state) {
 
     heavy.Send(QEvent::MouseButtonPress, handle);
     int frame = 0;
-    for ([[maybe_unused]] auto pass : state) heavy.Send(QEvent::MouseMove, handle - QPointF(10 + frame++ % kSweep, 0));
+    for ([[maybe_unused]] auto pass : state)
+        heavy.Send(QEvent::MouseMove, handle - QPointF(10 + frame++ % kSweep, 0));
     if (area.Box() == before) state.SkipWithError("nothing was dragged");
 }
 

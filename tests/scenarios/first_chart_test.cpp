@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "chart/objects/axis.h"
 #include "chart/objects/picture_import.h"
 #include "platform/qt_text.h"
 #include "tests/support/shell/chart_window_test.h"
@@ -16,13 +15,9 @@ class FirstChartTest : public tChartWindowTest {
 protected:
     void TypeColumns() {
         Press("Ctrl+N");
-        for (const char* row : {"1 2.1", "2 3.9", "3 6.4", "4 7.8", "5 10.3", "6 11.9"}) {
-            const QStringList cells = QString(row).split(' ');
-            Type(cells[0].toStdString());
-            Press("Right");
-            Type(cells[1].toStdString());
-            Press("Down, Left");
-        }
+        Type("1\n2\n3\n4\n5\n6\n");
+        Press("Up, Up, Up, Up, Up, Up, Right");
+        Type("2.1\n3.9\n6.4\n7.8\n10.3\n11.9\n");
     }
 
     void BuildChart() {
@@ -92,8 +87,10 @@ TEST_F(FirstChartTest, FromTypedColumnsToASavedPage) {
 
     // The chart follows while the worksheet keeps the focus.
     Choose(FocusSheet);
-    Press("Up, Right");
+    Press("Up");
+    const QImage before = Picture();
     Type("13.5\n");
+    EXPECT_NE(Picture(), before);
     EXPECT_EQ(fit.Data().yMaximum, 13.5);
     Press("F3");
 
@@ -110,7 +107,6 @@ TEST_F(FirstChartTest, FromTypedColumnsToASavedPage) {
     EXPECT_EQ(Picture(), page);
     EXPECT_FALSE(Book().IsModified());
     EXPECT_THAT(modal.messages, testing::IsEmpty());
-    if (getenv("KEEP")) std::filesystem::copy(directory.Path(), "/tmp/cw/out", std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ protected:
     // The newest comes first.
     tAxis& LabelledAxis(bool vertical) const {
         const std::vector<tAxis*> axes = Chart().Axes();
-        return **std::ranges::find_if(axes, [=](tAxis* axis) { return axis->IsVertical() == vertical && axis->Labels(); });
+        return **std::ranges::find_if(
+            axes, [=](tAxis* axis) { return axis->IsVertical() == vertical && axis->Labels(); });
     }
 
     tBytes StoredPage() const {
@@ -52,7 +53,8 @@ TEST_F(ChartCommandsTest, ANewChartHasTheAxesOfItsArrangement) {
         EXPECT_EQ(LabelledAxis(true).Settings().flags & (kFarSide | AX_INVERT_SCALE), c.y);
         EXPECT_EQ(Chart().Vectors().at(0)->PointCount(), 5);
         for (const tAxis* axis : Chart().Axes()) {
-            EXPECT_EQ(axis->Settings().copyOf, axis->Labels() ? 0 : LabelledAxis(axis->IsVertical()).Number());
+            EXPECT_EQ(axis->Settings().copyOf,
+                      axis->Labels() ? 0 : LabelledAxis(axis->IsVertical()).Number());
         }
     }
 }
@@ -105,7 +107,8 @@ TEST_F(ChartCommandsTest, AnInsertThatIsCancelledOrLeftEmptyChangesNothing) {
     Select(Chart().Vectors().front());
     Page().SetModified(false);
     const int count = Page().CountType(tTypeId::Nil);
-    for (const tCommand command : {InsertChart, InsertVector, InsertAxis, InsertMajorTitle, InsertText, InsertCallout}) {
+    for (const tCommand command :
+         {InsertChart, InsertVector, InsertAxis, InsertMajorTitle, InsertText, InsertCallout}) {
         Choose(command, Cancels);
     }
     for (const tCommand command : {InsertMinorTitle, InsertText}) Choose(command, Confirms);
@@ -122,24 +125,29 @@ TEST_F(ChartCommandsTest, TheSelectionDecidesWhatIsEnabled) {
     Choose(InsertLegend);
     EXPECT_FALSE(IsEnabled(InsertLegend));
 
-    const tCommand probes[] = {Copy,     SelectAll, InsertCallout, Grow,   Resize,       AlignTextLeft, Rotate90,
-                               Border,   Opaque,    BringToFront,  EditFonts, EditPens,  EditPatterns,  EditColour,
-                               FlipVertically};
+    const tCommand probes[] = {Copy,          SelectAll, InsertCallout, Grow,       Resize,
+                               AlignTextLeft, Rotate90,  Border,        Opaque,     BringToFront,
+                               EditFonts,     EditPens,  EditPatterns,  EditColour, FlipVertically};
     const struct {
         tChartObject* object;
         std::vector<tCommand> enabled;
     } cases[] = {
         {nullptr, {SelectAll, EditColour}},
         {&Page(), {Copy, Grow, Opaque}},
-        {&Chart(), {Copy, SelectAll, Grow, Resize, Opaque, BringToFront, EditFonts, EditPens, FlipVertically}},
+        {&Chart(),
+         {Copy, SelectAll, Grow, Resize, Opaque, BringToFront, EditFonts, EditPens, FlipVertically}},
         {&Chart().PlotArea(), {Copy, SelectAll, Grow, Resize, EditFonts, EditPens, EditPatterns}},
-        {Chart().Vectors().front(), {Copy, SelectAll, InsertCallout, Grow, BringToFront, EditPens, EditColour}},
-        {text, {Copy, SelectAll, Grow, Resize, AlignTextLeft, Rotate90, Border, Opaque, BringToFront, EditFonts, EditColour}},
+        {Chart().Vectors().front(),
+         {Copy, SelectAll, InsertCallout, Grow, BringToFront, EditPens, EditColour}},
+        {text,
+         {Copy, SelectAll, Grow, Resize, AlignTextLeft, Rotate90, Border, Opaque, BringToFront, EditFonts,
+          EditColour}},
     };
     for (const auto& c : cases) {
         Select(c.object);
         std::vector<tCommand> enabled;
-        std::ranges::copy_if(probes, std::back_inserter(enabled), [&](tCommand probe) { return IsEnabled(probe); });
+        std::ranges::copy_if(probes, std::back_inserter(enabled),
+                             [&](tCommand probe) { return IsEnabled(probe); });
         EXPECT_EQ(enabled, c.enabled) << (c.object ? c.object->GetTypeName() : "nothing");
     }
 
@@ -153,10 +161,25 @@ TEST_F(ChartCommandsTest, WhatChangesTheStoredPageMarksItModified) {
     tChartObject* text = AddText();
     tChartObject* vector = Chart().Vectors().front();
     const std::pair<tChartObject*, tCommand> cases[] = {
-        {nullptr, Portrait}, {nullptr, Landscape}, {nullptr, WhiteOnBlue}, {text, Border}, {text, Transparent},
-        {text, Opaque}, {text, Rotate90}, {text, ResetPosition}, {text, AlignTextRight}, {text, IncreaseFontSize},
-        {text, ClearFonts}, {text, SendToBack}, {text, BringToFront}, {vector, Grow}, {&Chart(), Shrink},
-        {&Chart(), FlipHorizontally}, {text, Cut}, {nullptr, Paste}, {vector, Delete},
+        {nullptr, Portrait},
+        {nullptr, Landscape},
+        {nullptr, WhiteOnBlue},
+        {text, Border},
+        {text, Transparent},
+        {text, Opaque},
+        {text, Rotate90},
+        {text, ResetPosition},
+        {text, AlignTextRight},
+        {text, IncreaseFontSize},
+        {text, ClearFonts},
+        {text, SendToBack},
+        {text, BringToFront},
+        {vector, Grow},
+        {&Chart(), Shrink},
+        {&Chart(), FlipHorizontally},
+        {text, Cut},
+        {nullptr, Paste},
+        {vector, Delete},
     };
     for (const auto& [object, command] : cases) {
         SCOPED_TRACE(static_cast<int>(command));
@@ -188,12 +211,15 @@ TEST_F(ChartCommandsTest, GrowingScalesWhatBelongsToTheSelection) {
 
 TEST_F(ChartCommandsTest, OnlyAWholeAngleRotates) {
     const tChartObject& text = *AddText();
-    for (const char* angle : {"abc", "1.5", "30"}) Choose(SetAngle, Enters("Enter angle of rotation:", angle));
+    for (const char* angle : {"abc", "1.5", "30"})
+        Choose(SetAngle, Enters("Enter angle of rotation:", angle));
     EXPECT_EQ(text.GetAngle(), 30);
 }
 
 TEST_F(ChartCommandsTest, OnlyAUsableZoomChangesTheView) {
-    const auto checks = [&] { return std::vector{IsChecked(FitInWindow), IsChecked(ActualSize), IsChecked(Zoom)}; };
+    const auto checks = [&] {
+        return std::vector{IsChecked(FitInWindow), IsChecked(ActualSize), IsChecked(Zoom)};
+    };
     const tPageSettings fitted = Page().Settings();
     for (const char* zoom : {"abc", "0", "-2", "1e30", "1e-30", ""}) {
         Choose(Zoom, Enters("Enter new value:", zoom));

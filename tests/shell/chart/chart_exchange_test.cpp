@@ -119,7 +119,8 @@ TEST_F(ChartExchangeTest, AFailedExportIsReportedAndLeavesTheOldFileWhole) {
 }
 
 TEST_F(ChartExchangeTest, APageIsPrintedAsVectorsInItsOwnOrientation) {
-    for (const auto& [command, paper] : {std::pair{Landscape, "842.000000 595.000000"}, {Portrait, "595.000000 842.000000"}}) {
+    for (const auto& [command, paper] :
+         {std::pair{Landscape, "842.000000 595.000000"}, {Portrait, "595.000000 842.000000"}}) {
         Main().Printer().Device().setPageSize(QPageSize(QPageSize::A4));
         Choose(command);
         Choose(Print, PrintsTo(directory / "page.pdf"));

@@ -27,7 +27,8 @@ TEST_F(ChartViewTest, QuickClicksStepThroughAStackAndSlowOnesKeepTheSelection) {
         Click(point, 450);
         seen.insert(Selected());
     }
-    EXPECT_EQ(seen, (std::set<const tChartObject*>{&Chart(), &Chart().PlotArea(), Chart().Vectors().front()}));
+    EXPECT_EQ(seen,
+              (std::set<const tChartObject*>{&Chart(), &Chart().PlotArea(), Chart().Vectors().front()}));
     EXPECT_EQ(Selected(), first);
 
     Click({25000, 1000});
@@ -54,10 +55,14 @@ TEST_F(ChartViewTest, EachHandleMovesItsOwnEdges) {
         Qt::KeyboardModifiers keys;
         tBox expected;
     } cases[] = {
-        {-1, 1, {}, {6000, 3000, 15000, 15500}},  {0, 1, {}, {5000, 3000, 15000, 15500}},
-        {1, 1, {}, {5000, 3000, 16000, 15500}},   {-1, 0, {}, {6000, 3000, 15000, 16000}},
-        {1, 0, {}, {5000, 3000, 16000, 16000}},   {-1, -1, {}, {6000, 2500, 15000, 16000}},
-        {0, -1, {}, {5000, 2500, 15000, 16000}},  {1, -1, {}, {5000, 2500, 16000, 16000}},
+        {-1, 1, {}, {6000, 3000, 15000, 15500}},
+        {0, 1, {}, {5000, 3000, 15000, 15500}},
+        {1, 1, {}, {5000, 3000, 16000, 15500}},
+        {-1, 0, {}, {6000, 3000, 15000, 16000}},
+        {1, 0, {}, {5000, 3000, 16000, 16000}},
+        {-1, -1, {}, {6000, 2500, 15000, 16000}},
+        {0, -1, {}, {5000, 2500, 15000, 16000}},
+        {1, -1, {}, {5000, 2500, 16000, 16000}},
         {1, 1, Qt::ShiftModifier, {5000, 3000, 16000, 15000}},
     };
     for (const auto& c : cases) {
@@ -72,7 +77,8 @@ TEST_F(ChartViewTest, EachHandleMovesItsOwnEdges) {
         Drag(Pixel(edge) + 3 * QPointF(c.across, -c.up), {1000, -500}, c.keys);
         EXPECT_EQ(Selected(), &Chart().PlotArea());
         const tBox box = Chart().PlotArea().Box();
-        for (const auto side : {&tBox::x1, &tBox::y1, &tBox::x2, &tBox::y2}) EXPECT_NEAR(box.*side, c.expected.*side, 0.5);
+        for (const auto side : {&tBox::x1, &tBox::y1, &tBox::x2, &tBox::y2})
+            EXPECT_NEAR(box.*side, c.expected.*side, 0.5);
     }
 }
 

@@ -45,7 +45,8 @@ protected:
     void StartWithChart() {
         Choose(tCommand::New);
         for (int row = 0; row < 5; ++row) {
-            for (int column = 0; column < 4; ++column) Sheet().SetNumber(column, row, (row + 1) * (column + 1));
+            for (int column = 0; column < 4; ++column)
+                Sheet().SetNumber(column, row, (row + 1) * (column + 1));
         }
         Choose(tCommand::FocusChart);
         AddChart("Left-Bottom axes");
@@ -66,7 +67,9 @@ protected:
         return Selected();
     }
 
-    tChartObject* AddText(const char* text = "Note") { return Choose(tCommand::InsertText, Enters("Text", text)); }
+    tChartObject* AddText(const char* text = "Note") {
+        return Choose(tCommand::InsertText, Enters("Text", text));
+    }
 
     void Select(tChartObject* object) {
         Window().SelectObject(object);
@@ -79,8 +82,10 @@ protected:
     }
 
     // The left button, so many milliseconds after the last event.
-    void Mouse(QWidget& pane, QEvent::Type type, QPointF point, int delay = kPause, Qt::KeyboardModifiers keys = {}) {
-        QMouseEvent event(type, point, pane.mapToGlobal(point), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+    void Mouse(QWidget& pane, QEvent::Type type, QPointF point, int delay = kPause,
+               Qt::KeyboardModifiers keys = {}) {
+        QMouseEvent event(type, point, pane.mapToGlobal(point),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, keys);
         event.setTimestamp(time_ += delay);
         QApplication::sendEvent(&pane, &event);
