@@ -9,6 +9,7 @@
 #include "shell/formats/export.h"
 #include "shell/formats/import.h"
 #include "shell/panes/clipboard.h"
+#include "shell/sheet/code_page_850.h"
 
 namespace zp {
 namespace {
@@ -29,9 +30,9 @@ void PasteCells(const tWorksheet& cells, tCellPosition start, tWorksheet& sheet)
     sheet.RecalcRange(pasted, true);
 }
 
-// Programs end such data with a zero byte, or not.
-std::string UpToZero(const QByteArray& bytes) {
-    return bytes.constData();
+// As UTF-8, without the zero byte that some programs end their data with.
+std::string ForImport(const QString& text) {
+    return text.section(QChar::Null, 0, 0).toStdString();
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void CopyToClipboard(const tWorksheet& sheet, tCellAddress block, tClipboard& cl
     CopyRange(&sheet, block, 0, 0, *cells);
 
     auto data = std::make_unique<QMimeData>();
-    data->setData(kDifMimeType, QByteArray::fromStdString(BlockAsDIF(block, sheet) + '\0'));
+    data->setData(kDifMimeType, ToCodePage850(QString::fromStdString(BlockAsDIF(block, sheet))) + '\0');
     data->setText(QString::fromStdString(BlockAsText(block, sheet)));
     clipboard.Put(std::move(data), tClipboardObjects(std::move(cells)));
 }
@@ -54,10 +55,12 @@ void PasteFromClipboard(const tClipboard& clipboard, tCellPosition start, tWorks
     if (!data) return;
     const tBusyScope busy;
     if (data->hasFormat(kDifMimeType)) {
-        const std::string dif = UpToZero(data->data(kDifMimeType));
+        const QByteArray bytes = data->data(kDifMimeType);
+        const std::string dif =
+            ForImport(bytes.isValidUtf8() ? QString::fromUtf8(bytes) : FromCodePage850(bytes));
         ImportDIF({kSourceName, dif}, start, sheet);
     } else if (data->hasText()) {
-        const std::string text = UpToZero(data->text().toUtf8());
+        const std::string text = ForImport(data->text());
         ImportText({kSourceName, text}, start, sheet);
     }
 }

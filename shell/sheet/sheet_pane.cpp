@@ -32,6 +32,12 @@ void tSheetPane::PickCell(tCellPosition cell) {
     view_.MoveCursorTo(cell);
 }
 
+// A dialog that opens in the middle of a drag takes the release of the button.
+bool tSheetPane::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate) EndDrag();
+    return tPane::event(event);
+}
+
 void tSheetPane::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     dragging_ = editor_.FinishEntry();
@@ -44,7 +50,10 @@ void tSheetPane::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void tSheetPane::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
+    if (event->button() == Qt::LeftButton) EndDrag();
+}
+
+void tSheetPane::EndDrag() {
     autoScroll_.Stop();
     if (std::exchange(dragging_, false)) Release();
 }

@@ -20,9 +20,10 @@ public:
 protected:
     tSheetView& View() const { return view_; }
 
-    // Puts the cursor on the cell without scrolling, in place of any selection.
+    // Puts the cursor on the cell, in place of any selection.
     void PickCell(tCellPosition cell);
 
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -33,6 +34,8 @@ private:
     virtual void Drag(QPoint /*point*/) {}
     virtual void Release() {}
     virtual bool IsOutside(QPoint point) const { return !rect().contains(point); }
+
+    void EndDrag();
 
     tSheetView& view_;
     tCellEditor& editor_;

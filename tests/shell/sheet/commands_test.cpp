@@ -134,20 +134,21 @@ TEST_F(SheetCommandsTest, ExportAndImportGoByTheFilesName) {
 
 TEST_F(SheetCommandsTest, TheClipboardServesOtherProgramsAndPrefersTheirDif) {
     QClipboard& clipboard = *QGuiApplication::clipboard();
-    EnterCells(Sheet(), "1.5 abc");
+    EnterCells(Sheet(), "1.5 \xB5g");
     Select("A1", "B1");
     Press("Ctrl+X");
     EXPECT_EQ(Cells(), ".");
-    EXPECT_EQ(clipboard.text().simplified(), "1.5abc");
+    EXPECT_EQ(clipboard.text().simplified(), "1.5µg");
 
     auto* foreign = new QMimeData;
-    foreign->setData(kDifMimeType, clipboard.mimeData()->data(kDifMimeType).replace("abc", "dif"));
+    foreign->setData(kDifMimeType,
+                     clipboard.mimeData()->data(kDifMimeType).replace("\xE6g", "\xF8S"));  // from µg to °S
     foreign->setText("text");
     clipboard.setMimeData(foreign);
     Press("Ctrl+V");
     clipboard.setText("7\t8\n");
     Press("Down, Ctrl+V");
-    EXPECT_EQ(Cells(), "1.5 dif/7 8");
+    EXPECT_EQ(Cells(), "1.5 \xB0S/7 8");
 }
 
 TEST_F(SheetCommandsTest, OptionsApplyToOneWorksheetOrToAll) {
