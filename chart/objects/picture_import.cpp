@@ -7,6 +7,7 @@
 
 #include "chart/graphics/dib.h"
 #include "chart/graphics/metafile.h"
+#include "chart/graphics/metafile_format.h"
 #include "chart/objects/stored_fields.h"
 #include "engine/base/host.h"
 
@@ -115,6 +116,19 @@ std::optional<tBitmapRecord> ReadBitmapFile(const tPath& path) {
 std::optional<tMetaFilePictRecord> ParsePlaceableMetaFile(std::span<const std::uint8_t> bytes) {
     tInStream in(bytes);
     return ReadMetaFile(in, ReadPlaceableHeader(in));
+}
+
+std::optional<tMetaFilePictRecord> ParseBareMetaFile(std::span<const std::uint8_t> bytes) {
+    const std::vector<tMetaRecord> records = SplitMetaFile(bytes).records;
+    const auto window = std::ranges::find(records, tMetaFunction::SetWindowExtent, &tMetaRecord::function);
+    if (window == records.end()) return std::nullopt;
+
+    tInStream extent(window->parameters);
+    tPlaceableHeader header{.unitsPerInch = static_cast<int>(kScreenDpi)};
+    header.bottom = extent.ReadI16();
+    header.right = extent.ReadI16();
+    tInStream in(bytes);
+    return ReadMetaFile(in, header);
 }
 
 std::optional<tBitmapRecord> BitmapToDib(const tPixels& pixels) {

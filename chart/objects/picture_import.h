@@ -17,6 +17,8 @@ std::optional<tBitmapRecord> ReadBitmapFile(const tPath& path);
 
 // These are silent, and empty for what cannot be shown.
 std::optional<tMetaFilePictRecord> ParsePlaceableMetaFile(std::span<const std::uint8_t> bytes);
+// A metafile without a placeable header is as large as its window, taken in pixels of the screen.
+std::optional<tMetaFilePictRecord> ParseBareMetaFile(std::span<const std::uint8_t> bytes);
 std::optional<tBitmapRecord> BitmapToDib(const tPixels& pixels);
 
 }  // namespace zp

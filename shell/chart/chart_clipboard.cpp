@@ -50,8 +50,9 @@ std::unique_ptr<tChartObject> OfferedMetaFile() {
         const QMimeData* data = tClipboard::Data();
         if (!data || !data->hasFormat(type)) continue;
         const QByteArray bytes = data->data(type);
-        if (auto record = ParsePlaceableMetaFile(tBytes(bytes.begin(), bytes.end()))) {
-            return std::make_unique<tMetaFilePicture>(std::move(*record));
+        for (const auto parse : {ParseBareMetaFile, ParsePlaceableMetaFile}) {
+            std::optional<tMetaFilePictRecord> record = parse(tBytes(bytes.begin(), bytes.end()));
+            if (record) return std::make_unique<tMetaFilePicture>(std::move(*record));
         }
     }
     return nullptr;

@@ -106,6 +106,19 @@ TEST_F(ChartExchangeTest, PicturesOfOtherProgramsArePastedAndHandedOn) {
     EXPECT_FALSE(Page().IsModified());
 }
 
+TEST_F(ChartExchangeTest, AMetaFileWithoutAPlaceableHeaderIsPastedAtTheSizeOfItsWindow) {
+    const tBytes bare =
+        Hex("0100 0900 0003 11000000 0000 05000000 0000  05000000 0C02 6000 C000  03000000 0000");
+    auto* foreign = new QMimeData;
+    foreign->setData(kOfficeMetaFile,
+                     QByteArray(reinterpret_cast<const char*>(bare.data()), std::ssize(bare)));
+    QGuiApplication::clipboard()->setMimeData(foreign);
+    Choose(Paste);
+    ASSERT_EQ(Selected()->GetTypeId(), tTypeId::MetaFilePicture);
+    EXPECT_NEAR(Selected()->Box().Width(), 5080, 0.5);
+    EXPECT_NEAR(Selected()->Box().Height(), 2540, 0.5);
+}
+
 TEST_F(ChartExchangeTest, AFailedExportIsReportedAndLeavesTheOldFileWhole) {
     const tPath file = directory / "chart.wmf";
     Choose(ExportMetafile, ChoosesFile(directory / "chart"));
