@@ -37,6 +37,11 @@ has_ended() { ! kill -0 "$1"; }
 export HOME=$scratch XDG_CONFIG_HOME=$scratch XDG_RUNTIME_DIR=$scratch ZPW=$scratch
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/no-bus
+
+# Qt loads the message bus library on a real display, and that never frees one of its buffers.
+echo leak:libdbus-1.so >known-leaks
+export LSAN_OPTIONS=suppressions=$scratch/known-leaks
 
 # The server picks a free display, and names it when it is ready.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>display >server.log 2>&1 &
