@@ -63,7 +63,6 @@ public:
     tPoint GetCurrentPoint() const;
 
     void SetPenRecord(const tPenRecord& pen);
-    const tPenRecord& GetPenRecord() const { return pen_; }
 
     // Each shape is filled with the brush and leaves the brush's outline as the current pen.
     void Rectangle(double x1, double y1, double x2, double y2, const tBrushRecord& brush);
@@ -78,7 +77,6 @@ public:
     // An empty face, a size that is not positive and a negative angle keep what is selected.
     void SelectFontRecord(const tFontRecord& font);
     void SetFontAngle(int angle);
-    const tFontRecord& GetFontRecord() const { return font_; }
     void SetTextAlign(int flags) { textAlign_ = flags; }
     // Whether texts and hatches hide what lies behind them.
     void SetOpaque(bool opaque) { opaque_ = opaque; }

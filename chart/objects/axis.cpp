@@ -33,7 +33,7 @@ tAxis::tAxis(const tAxisSettings& settings, bool withLabels, std::string_view ca
 
 tAxis::tAxis(tInStream& in)
     : tChartObject(in),
-      settings_(tAxisSettings::Load(in)),
+      settings_(tAxisSettings::Read(in)),
       number_(in.ReadI16()),
       caption_(in.Get<tAxisCaption>()),
       labels_(in.Get<tAxisLabels>()) {

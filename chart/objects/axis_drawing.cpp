@@ -15,15 +15,25 @@ constexpr float kGapX = 1.0f / 32;
 constexpr float kGapY = 1.0f / 64;
 // How far labels may be moved along the axis, as a part of the distance between major ticks.
 constexpr float kLabelPlay = 0.2f;
-constexpr float kFreeMovement = 1e10f;
 constexpr int kReadingUpwards = 90;
 constexpr int kReadingDownwards = 270;
 
-// A stretch across the axis, measured from its line.
+// A stretch across the axis, measured from its line: towards the labels, and away from them.
 struct tReach {
-    double from = 0;
-    double to = 0;
+    double outwards = 0;
+    double inwards = 0;
 };
+
+// A grid covers the plot area, wherever the axis crosses it. From an axis that has its back to the plot area
+// it runs as far in the other direction.
+tReach GridReach(const tAxis& axis, const tChart& chart) {
+    constexpr double kLeastOverlap = 1;
+    const double depth = axis.IsVertical() ? chart.Size().width : chart.Size().height;
+    const double place =
+        axis.IsVertical() ? axis.GetLeft() - chart.GetLeft() : axis.GetBottom() - chart.GetBottom();
+    const double ahead = axis.Settings().Has(AX_INVERT_LABELS) ? place : depth - place;
+    return ahead < kLeastOverlap ? tReach{0, depth} : tReach{depth - ahead, ahead};
+}
 
 // Draws the lines of an axis in the axis's own coordinates: along it from its start, and across it.
 class tAxisPainter {
@@ -33,7 +43,7 @@ public:
           axis_(axis),
           settings_(axis.Settings()),
           length_(axis.IsVertical() ? chart.Size().height : chart.Size().width),
-          plotDepth_(axis.IsVertical() ? chart.Size().width : chart.Size().height),
+          grid_(GridReach(axis, chart)),
           arrowLength_(chart.PercentToPage(chart.Settings().arrowLength)),
           major_(TickReach(chart.PercentToPage(chart.Settings().majorTickLength), AX_MAJOR_GRID)),
           minor_(TickReach(chart.PercentToPage(chart.Settings().minorTickLength), AX_MINOR_GRID)) {}
@@ -47,19 +57,23 @@ public:
         BeginPath(tChartPenStyle::MajorTicks);
         if (settings_.Has(AX_ARROW_AT_MAX)) DrawArrow(length_, arrowLength_);
         if (settings_.Has(AX_ARROW_AT_MIN)) DrawArrow(0, -arrowLength_);
-        for (const tMajorTick& tick : settings_.MajorTicks()) DrawTick(tick.position, major_);
+        for (const tMajorTick& tick : settings_.MajorTicks()) DrawTick(tick.position, major_, AX_MAJOR_GRID);
         port_.EndPath();
 
         BeginPath(tChartPenStyle::MinorTicks);
-        for (const double position : settings_.MinorTickPositions()) DrawTick(position, minor_);
+        for (const double position : settings_.MinorTickPositions())
+            DrawTick(position, minor_, AX_MINOR_GRID);
         port_.EndPath();
     }
 
+    // It leaves out the part of a grid on the side of the labels, which stay next to the line.
     tBox Box() const {
         const double start = settings_.Has(AX_ARROW_AT_MIN) ? -arrowLength_ : 0;
         const double end = length_ + (settings_.Has(AX_ARROW_AT_MAX) ? arrowLength_ : 0);
-        const tPoint low = At(start, std::min(major_.from, minor_.from));
-        const tPoint high = At(end, std::max(major_.to, minor_.to));
+        const auto [from, to] =
+            Across({std::max(major_.outwards, minor_.outwards), std::max(major_.inwards, minor_.inwards)});
+        const tPoint low = At(start, from);
+        const tPoint high = At(end, to);
         return {low.x, low.y, high.x, high.y};
     }
 
@@ -68,15 +82,21 @@ private:
         const bool inside = settings_.Has(AX_TICKS_INSIDE);
         const bool outside = settings_.Has(AX_TICKS_OUTSIDE);
         const double eachSide = inside && outside ? length / 2 : length;
-        const double inwards = settings_.Has(gridFlag) ? plotDepth_ : inside ? eachSide : 0;
-        const double outwards = outside ? eachSide : 0;
-        return settings_.Has(AX_INVERT_LABELS) ? tReach{-inwards, outwards} : tReach{-outwards, inwards};
+        return {outside ? eachSide : 0, settings_.Has(gridFlag) ? grid_.inwards : inside ? eachSide : 0};
     }
 
-    void DrawTick(double position, tReach reach) {
-        if (reach.from == reach.to) return;
-        MoveTo(position * length_, reach.from);
-        LineTo(position * length_, reach.to);
+    // The lower and the upper end of the stretch.
+    std::pair<double, double> Across(tReach reach) const {
+        if (settings_.Has(AX_INVERT_LABELS)) return {-reach.inwards, reach.outwards};
+        return {-reach.outwards, reach.inwards};
+    }
+
+    void DrawTick(double position, tReach reach, std::uint32_t gridFlag) {
+        if (settings_.Has(gridFlag)) reach.outwards = std::max(reach.outwards, grid_.outwards);
+        const auto [from, to] = Across(reach);
+        if (from == to) return;
+        MoveTo(position * length_, from);
+        LineTo(position * length_, to);
     }
 
     void DrawArrow(double base, double length) {
@@ -112,7 +132,7 @@ private:
     const tAxis& axis_;
     const tAxisSettings& settings_;
     double length_;
-    double plotDepth_;
+    tReach grid_;
     double arrowLength_;
     tReach major_;
     tReach minor_;
@@ -191,13 +211,13 @@ void tAxis::PlaceLine(const tChart& chart) {
 
 void tAxis::DrawLabels(tGraphicsPort& port) {
     const float play = kLabelPlay * spacing_.major;
-    labels_->SetMaxOffset(IsVertical() ? kFreeMovement : play, IsVertical() ? play : kFreeMovement);
+    labels_->SetMaxOffset(IsVertical() ? kUnlimitedOffset : play, IsVertical() ? play : kUnlimitedOffset);
 
     const tTextPlace place = PlaceOutside(*this, spacing_.gapX, spacing_.gapY);
     labels_->SetAlignmentWord(place.alignment | (IsVertical() ? TXA_MIDDLE : TXA_CENTRE));
     labels_->SetAnchor(place.anchor.x, place.anchor.y);
     labels_->Draw(port);
-    SetBox(UnionBox(Box(), labels_->Box()));
+    GrowBox(labels_->Box());
 }
 
 void tAxis::DrawCaption(tGraphicsPort& port) {
@@ -208,7 +228,7 @@ void tAxis::DrawCaption(tGraphicsPort& port) {
     caption_->SetAngle(place.angle);
     caption_->SetAnchor(place.anchor.x, place.anchor.y);
     caption_->Draw(port);
-    SetBox(UnionBox(Box(), caption_->Box()));
+    GrowBox(caption_->Box());
 }
 
 }  // namespace zp

@@ -61,7 +61,7 @@ tCellFormat LinearLabelFormat(const tAxisSettings& axis) {
 
 }  // namespace
 
-tAxisSettings tAxisSettings::Load(tInStream& stream) {
+tAxisSettings tAxisSettings::Read(tInStream& stream) {
     tAxisSettings axis;
     axis.flags = stream.ReadU32();
     axis.labelFormat = {stream.ReadU16()};

@@ -64,7 +64,7 @@ struct tAxisSettings {
     std::array<std::uint8_t, 30> reserved{};
 
     // Counts are brought within their limits. A scale that cannot be drawn is left for Rescale to mend.
-    static tAxisSettings Load(tInStream& stream);
+    static tAxisSettings Read(tInStream& stream);
     void Store(tOutStream& stream) const;
 
     bool Has(std::uint32_t mask) const { return (flags & mask) != 0; }

@@ -1,5 +1,7 @@
 #include "chart/objects/axis_texts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,20 +12,30 @@
 namespace zp {
 namespace {
 
-struct tLabel {
-    tPoint place;
-    std::string text;
-};
+constexpr double kLeastLabelGap = 0.2;  // in text heights
 
-// The least n for which labels in a row do not print over each other when only every n-th is drawn.
-std::size_t LegibleStride(const std::vector<tLabel>& labels, tGraphicsPort& port) {
-    std::size_t stride = 1;
-    for (std::size_t i = 1; i < labels.size(); ++i) {
-        const double room = (port.TextExtent(labels[i - 1].text) + port.TextExtent(labels[i].text)) / 2;
-        const double distance = labels[i].place.x - labels[i - 1].place.x;
-        while (stride < labels.size() && stride * distance < room) ++stride;
+// Whether two level labels of an axis would run into each other.
+bool Collide(const tPlacedText& a, const tPlacedText& b, tGraphicsPort& port) {
+    const double gap = kLeastLabelGap * port.TextHeight();
+    return std::abs(a.place.y - b.place.y) < port.TextHeight() + gap &&
+           std::abs(a.place.x - b.place.x) < (port.TextExtent(a.text) + port.TextExtent(b.text)) / 2 + gap;
+}
+
+// The ticks of a latitude scale crowd only towards the poles, where the outermost label stays.
+void ClearEnds(std::vector<tPlacedText>& labels, tGraphicsPort& port) {
+    if (labels.size() > 2 && Collide(labels[0], labels[1], port)) labels.erase(labels.begin() + 1);
+    if (labels.size() > 2 && Collide(labels.end()[-2], labels.back(), port)) labels.erase(labels.end() - 2);
+}
+
+// Every n-th label, for the least n that keeps them apart. Long numbers side by side, such as Julian dates,
+// would run together into other numbers.
+std::vector<tPlacedText> Legible(const std::vector<tPlacedText>& labels, tGraphicsPort& port) {
+    const auto collide = [&port](const tPlacedText& a, const tPlacedText& b) { return Collide(a, b, port); };
+    for (std::size_t stride = 1;; ++stride) {
+        std::vector<tPlacedText> kept;
+        for (std::size_t i = 0; i < labels.size(); i += stride) kept.push_back(labels[i]);
+        if (std::ranges::adjacent_find(kept, collide) == kept.end()) return kept;
     }
-    return stride;
 }
 
 }  // namespace
@@ -36,7 +48,7 @@ void tAxisLabels::Draw(tGraphicsPort& port) {
     const tAxis* axis = Owner() ? Owner()->As<tAxis>() : nullptr;
     if (!axis) return;
 
-    std::vector<tLabel> labels;
+    std::vector<tPlacedText> labels;
     for (const tMajorTick& tick : axis->Settings().MajorTicks()) {
         if (!tick.labelled) continue;
         const tPoint place = {ClampToSingle(GetLeft() + tick.position * axis->Size().width),
@@ -44,17 +56,12 @@ void tAxisLabels::Draw(tGraphicsPort& port) {
         labels.push_back({place, axis->FormatTickLabel(tick.value)});
     }
 
-    // Long numbers side by side, such as Julian dates, would run together into other numbers.
     SelectTextStyle(port);
-    const bool mayCollide =
-        !axis->IsVertical() && axis->Settings().Kind() == tScaleKind::Linear && GetAngle() % 180 == 0;
-    const std::size_t stride = mayCollide ? LegibleStride(labels, port) : 1;
-
-    tBox box = kEmptyBox;
-    for (std::size_t i = 0; i < labels.size(); i += stride) {
-        box = UnionBox(box, port.DrawTextAt(labels[i].place.x, labels[i].place.y, labels[i].text));
+    if (GetAngle() % 180 == 0) {
+        if (axis->Settings().Kind() == tScaleKind::Latitude) ClearEnds(labels, port);
+        labels = Legible(labels, port);
     }
-    FitToBox(box);
+    DrawTexts(port, labels);
 }
 
 void tAxisLabels::Flip(int mask) {

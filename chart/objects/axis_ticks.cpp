@@ -1,9 +1,9 @@
 // Where the ticks of each kind of scale stand, and what their labels say.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
+#include "chart/graphics/geometry.h"
 #include "chart/objects/axis_settings.h"
 #include "engine/base/maths.h"
 #include "engine/base/number_format.h"
@@ -39,7 +39,7 @@ std::vector<tMajorTick> LinearTicks(const tAxisSettings& axis) {
 std::vector<tMajorTick> LatitudeTicks() {
     std::vector<tMajorTick> ticks;
     for (int degrees = kSouthPole; degrees <= -kSouthPole; degrees += kDegreesPerLatitudeTick) {
-        ticks.push_back({(1 + std::sin(degrees * std::numbers::pi / 180)) / 2, static_cast<double>(degrees)});
+        ticks.push_back({(1 + std::sin(Radians(degrees))) / 2, static_cast<double>(degrees)});
     }
     return ticks;
 }

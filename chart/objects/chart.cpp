@@ -54,7 +54,7 @@ tChart::tChart(const tChart& source)
 
 void tChart::Store(tOutStream& out) const {
     tDrawing::Store(out);
-    settings_.Write(out);
+    settings_.Store(out);
     out.Put(&plotArea_);
     for (const auto& font : fonts_) PutOwnRecord(out, font);
     for (const auto& pen : pens_) PutOwnRecord(out, pen);

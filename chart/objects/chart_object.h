@@ -88,7 +88,6 @@ public:
     }
 
     // States and permissions
-    int Flags() const { return flags_; }
     bool HasFlag(int mask) const { return (flags_ & mask) != 0; }
     bool IsSelected() const { return HasFlag(OBJ_SELECTED); }
     bool IsVisible() const { return !HasFlag(OBJ_HIDDEN); }
@@ -141,7 +140,6 @@ public:
     virtual void SetOffset(float x, float y);
     virtual void SetSize(float width, float height);
     void SetMaxOffset(float x, float y);
-    void SetMinSize(float width, float height) { minSize_ = {width, height}; }
     virtual int GetAngle() const { return 0; }
     virtual void SetAngle(int /*degrees*/) {}
 
@@ -199,6 +197,8 @@ public:
     virtual void SetBrush(const std::optional<tBrushRecord>&) {}
 
 protected:
+    static constexpr float kUnlimitedOffset = 1e10f;
+
     explicit tChartObject(int flags);
     explicit tChartObject(tInStream& in);
     tChartObject(const tChartObject& source);
@@ -227,7 +227,6 @@ protected:
     }
 
 private:
-    static constexpr float kUnlimitedOffset = 1e10f;
     static constexpr float kMinSide = 1000;
 
     int flags_ = 0;

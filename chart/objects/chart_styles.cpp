@@ -20,7 +20,7 @@ tChartSettings tChartSettings::Read(tInStream& in) {
     return settings;
 }
 
-void tChartSettings::Write(tOutStream& out) const {
+void tChartSettings::Store(tOutStream& out) const {
     for (const float length : {arrowLength, majorTickLength, minorTickLength, symbolSize}) {
         WriteFiniteSingle(out, length);
     }

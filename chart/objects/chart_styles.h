@@ -76,7 +76,7 @@ struct tChartSettings {
 
     // The 34 stored bytes. A length that is not finite fails the stream.
     static tChartSettings Read(tInStream& in);
-    void Write(tOutStream& out) const;
+    void Store(tOutStream& out) const;
 
     bool operator==(const tChartSettings&) const = default;
 };

@@ -43,7 +43,7 @@ ChartVector::ChartVector(tInStream& in)
       pointCount_(in.ReadI16()),
       xAxis_(in.ReadI16()),
       yAxis_(in.ReadI16()),
-      data_(tVectorData::Load(in)),
+      data_(tVectorData::Read(in)),
       name_(in.ReadStreamString()),
       sheetName_(in.ReadStreamString()),
       brush_(GetOwnRecord<tBrushRecord>(in)),

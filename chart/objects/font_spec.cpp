@@ -1,9 +1,8 @@
 #include "chart/objects/font_spec.h"
 
 #include <algorithm>
-#include <limits>
 
-#include "engine/base/maths.h"
+#include "chart/objects/stored_fields.h"
 
 namespace zp {
 namespace {
@@ -22,7 +21,7 @@ constexpr struct {
 dlg::tFontSpec ToFontSpec(const tFontRecord& font) {
     dlg::tFontSpec spec;
     spec.name = font.face;
-    spec.size = std::clamp<int>(RoundLong(font.size), 0, std::numeric_limits<std::int16_t>::max());
+    spec.size = std::max(RoundToStoredInt(font.size), 0);
     spec.color = PaletteColour(font.colour);
     for (const auto& bit : kStyleBits) {
         if (font.style & bit.inFont) spec.style = spec.style | bit.inSpec;

@@ -53,6 +53,18 @@ std::vector<const ChartVector*> ShownVectors(std::string_view list, const tChart
     return shown;
 }
 
+// Vectors that were added or renamed since the list was made join it, as not shown.
+std::string CompletedList(std::string_view list, const tChart& chart) {
+    std::string completed;
+    auto unlisted = chart.Vectors();
+    for (const tEntry& entry : ParseList(list, chart)) {
+        completed += tLegend::ListEntry(entry.vector->GetName(), entry.shown);
+        std::erase(unlisted, entry.vector);
+    }
+    for (const ChartVector* vector : unlisted) completed += tLegend::ListEntry(vector->GetName(), false);
+    return completed;
+}
+
 // The line makes way for the symbol.
 void DrawSample(tGraphicsPort& port, const ChartVector& vector, tPoint centre) {
     const float radius = vector.SymbolRadius();
@@ -122,15 +134,7 @@ bool tLegend::Edit() {
     const tChart* chart = OwnerChart();
     if (!chart) return false;
 
-    // Vectors that were added or renamed since the list was made are offered too, as not shown.
-    std::string list;
-    auto unlisted = chart->Vectors();
-    for (const tEntry& entry : ParseList(GetText(), *chart)) {
-        list += ListEntry(entry.vector->GetName(), entry.shown);
-        std::erase(unlisted, entry.vector);
-    }
-    for (const ChartVector* vector : unlisted) list += ListEntry(vector->GetName(), GetText().empty());
-
+    std::string list = GetText().empty() ? chart->GetLegendText(true) : CompletedList(GetText(), *chart);
     const std::string offered = list;
     if (!ChartDialogs().EditLegend(list)) return false;
     // An empty text, which also stands for the vectors still to come, lasts until the user changes the list.

@@ -32,26 +32,15 @@ void tNormalText::Store(tOutStream& out) const {
 
 void tNormalText::Draw(tGraphicsPort& port) {
     SelectTextStyle(port);
-    const auto forEachLine = [&](const auto& visit) {
-        tPoint start = ReferencePoint();
-        std::string_view rest = GetText();
-        do {
-            port.MoveTo(start.x, start.y);
-            visit(NextLine(rest));
-            port.MoveTo(start.x, start.y);
-            port.MoveRelText(0, -lineSpacing_);
-            start = port.GetCurrentPoint();
-        } while (!rest.empty());
-    };
-
-    // The lines overlap, so the background of one would cut the descenders off the one above.
-    forEachLine([&](std::string_view line) { port.ClearBehindText(line); });
-    port.SetOpaque(false);
-    tBox covered = kEmptyBox;
-    forEachLine([&](std::string_view line) { covered = UnionBox(covered, port.DrawText(line)); });
-    port.SetOpaque(IsOpaque());
-
-    FitToBox(covered);
+    std::vector<tPlacedText> lines;
+    const tPoint start = ReferencePoint();
+    port.MoveTo(start.x, start.y);
+    std::string_view rest = GetText();
+    do {
+        lines.push_back({port.GetCurrentPoint(), std::string(NextLine(rest))});
+        port.MoveRelText(0, -lineSpacing_);
+    } while (!rest.empty());
+    DrawTexts(port, lines);
     DrawBorder(port, BorderPen());
 }
 

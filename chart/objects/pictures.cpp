@@ -40,7 +40,7 @@ tBitmapFileHeader tBitmapFileHeader::Read(tInStream& in) {
         .type = in.ReadU16(), .fileSize = in.ReadU32(), .reserved = in.ReadU32(), .bitsOffset = in.ReadU32()};
 }
 
-void tBitmapFileHeader::Write(tOutStream& out) const {
+void tBitmapFileHeader::Store(tOutStream& out) const {
     out.WriteU16(type);
     out.WriteU32(fileSize);
     out.WriteU32(reserved);
@@ -115,7 +115,7 @@ void tBitmapPicture::Store(tOutStream& out) const {
     out.WriteI16(record_.shownWidth);
     out.WriteI16(record_.shownHeight);
     out.WriteI32(static_cast<std::int32_t>(record_.dib.size()));
-    record_.fileHeader.Write(out);
+    record_.fileHeader.Store(out);
     WriteHandleWord(out, record_.dib);
     out.Write(record_.dib);
 }

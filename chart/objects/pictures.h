@@ -3,14 +3,13 @@
 
 #include <cstdint>
 
+#include "chart/graphics/metafile_format.h"
 #include "chart/objects/chart_object.h"
 
 namespace zp {
 
-inline constexpr int kAnisotropicMapping = 8;
-
 struct tMetaFilePictRecord {
-    int mappingMode = kAnisotropicMapping;
+    int mappingMode = meta::kAnisotropic;
     int xExtent = 0;  // page units
     int yExtent = 0;
     tBytes metafile;  // without a placeable header
@@ -26,7 +25,7 @@ struct tBitmapFileHeader {
     std::uint32_t bitsOffset = 0;  // from the start of the file
 
     static tBitmapFileHeader Read(tInStream& in);
-    void Write(tOutStream& out) const;
+    void Store(tOutStream& out) const;
 };
 
 struct tBitmapRecord {

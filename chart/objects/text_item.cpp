@@ -90,6 +90,20 @@ void tTextItem::SelectTextStyle(tGraphicsPort& port) const {
     port.SetOpaque(IsOpaque());
 }
 
+// All backgrounds come first, because that of one text would cut into a close neighbour.
+void tTextItem::DrawTexts(tGraphicsPort& port, std::span<const tPlacedText> texts) {
+    for (const auto& [place, text] : texts) {
+        port.MoveTo(place.x, place.y);
+        port.ClearBehindText(text);
+    }
+    port.SetOpaque(false);
+    tBox covered = kEmptyBox;
+    for (const auto& [place, text] : texts)
+        covered = UnionBox(covered, port.DrawTextAt(place.x, place.y, text));
+    port.SetOpaque(IsOpaque());
+    FitToBox(covered);
+}
+
 tPenRecord tTextItem::BorderPen() const {
     return {LineColour(GetFont(fontStyle_).colour), GetPen(tChartPenStyle::LegendBox).width};
 }

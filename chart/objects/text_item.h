@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,13 +10,17 @@
 
 namespace zp {
 
+struct tPlacedText {
+    tPoint place;
+    std::string text;
+};
+
 class tTextItem : public tChartObject {
 public:
     void Store(tOutStream& out) const override;
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string_view text);
-    tChartFontStyle FontStyle() const { return fontStyle_; }
 
     // The TXA_ flags, which place the text on its reference point.
     int Alignment() const { return alignment_; }
@@ -55,6 +60,8 @@ protected:
 
     // Gives the port the item's font, angle, alignment and background.
     void SelectTextStyle(tGraphicsPort& port) const;
+    // Draws the texts in the selected style, and takes what they cover as the box.
+    void DrawTexts(tGraphicsPort& port, std::span<const tPlacedText> texts);
     // Makes the item stand upright and centred above its reference point, as titles and callouts do.
     void MakeHeading();
     // The point to which the anchor is relative.

@@ -10,7 +10,7 @@ namespace {
 constexpr int kMaxLowessPasses = 10;
 constexpr int kMaxMovingAverageLoops = 20;
 
-tErrorBarSpec LoadErrorBars(tInStream& stream) {
+tErrorBarSpec ReadErrorBars(tInStream& stream) {
     tErrorBarSpec spec;
     spec.flags = stream.ReadU8();
     spec.column = stream.ReadI16();
@@ -31,7 +31,7 @@ void StoreErrorBars(tOutStream& stream, const tErrorBarSpec& spec) {
 
 }  // namespace
 
-tVectorData tVectorData::Load(tInStream& stream) {
+tVectorData tVectorData::Read(tInStream& stream) {
     tVectorData data;
     data.symbolType = stream.ReadI16();
     data.regressionOrder = stream.ReadI16();
@@ -49,8 +49,8 @@ tVectorData tVectorData::Load(tInStream& stream) {
     data.yMinimum = stream.ReadReal();
     data.yMaximum = stream.ReadReal();
     stream.Read(data.reserved);
-    data.xErrors = LoadErrorBars(stream);
-    data.yErrors = LoadErrorBars(stream);
+    data.xErrors = ReadErrorBars(stream);
+    data.yErrors = ReadErrorBars(stream);
     stream.Check(std::isfinite(data.symbolSize) && std::isfinite(data.lowessFraction));
     return data;
 }

@@ -67,7 +67,7 @@ struct tVectorData {
     tErrorBarSpec yErrors;
 
     // Numbers that are not finite fail the stream; counts of passes are brought within their limits.
-    static tVectorData Load(tInStream& stream);
+    static tVectorData Read(tInStream& stream);
     void Store(tOutStream& stream) const;
 
     bool operator==(const tVectorData&) const = default;

@@ -1,12 +1,12 @@
 // The exchange between a chart vector and its options dialog. The record is coarser than the vector, so a
 // value that comes back as it was shown leaves the vector's own alone.
 #include <algorithm>
-#include <limits>
 
 #include "chart/objects/axis.h"
 #include "chart/objects/chart.h"
 #include "chart/objects/chart_dialogs.h"
 #include "chart/objects/chart_vector.h"
+#include "chart/objects/stored_fields.h"
 #include "engine/base/maths.h"
 #include "engine/base/text.h"
 #include "engine/sheet/sheet_owner.h"
@@ -159,8 +159,7 @@ tVectorOptions ChartVector::Options() const {
     for (const auto& field : kFlagFields) options.*field.inOptions = Has(field.flag);
     for (const auto& field : kNumberFields) options.*field.inOptions = data_.*field.inData;
     options.legendLabel = name_;
-    options.symbolSize =
-        std::min<int>(RoundLong(kSymbolSizeUnits * SymbolSize()), std::numeric_limits<std::int16_t>::max());
+    options.symbolSize = RoundToStoredInt(kSymbolSizeUnits * SymbolSize());
     options.xErrors = ToOptions(data_.xErrors);
     options.yErrors = ToOptions(data_.yErrors);
 

@@ -135,7 +135,7 @@ void StoreConfig(tOutStream& out) {
     out.WriteI16(GlobalOptions.AutosaveTime);
     DefaultPageSettings.Store(out);
     DefaultSheetOptions.Store(out);
-    DefaultChartSettings.Write(out);
+    DefaultChartSettings.Store(out);
     for (const tRgb colour : ChartPalette) out.WriteU32(colour);
     for (const tColourPair& pair : SheetColourPairs) {
         out.WriteU16(pair.text);

@@ -90,6 +90,7 @@ TEST_F(Axis, DrawsTicksGridAndArrowsWhereTheFlagsSay) {
         {AX_TICKS_OUTSIDE | AX_CROSS_AT_CENTRE, {{2000, 8000, 12000, 8000}, {7000, 7550, 7000, 8000}}},
         {AX_MAJOR_GRID | AX_CROSS_AT_MAX | AX_INVERT_LABELS,
          {{2000, 13000, 12000, 13000}, {7000, 3000, 7000, 13000}}},
+        {AX_MAJOR_GRID | AX_CROSS_AT_CENTRE, {{2000, 8000, 12000, 8000}, {7000, 3000, 7000, 13000}}},
         {AX_VERTICAL | AX_TICKS_OUTSIDE | AX_TICK_AT_MIN,
          {{2000, 3000, 2000, 13000}, {1550, 3000, 2000, 3000}, {1550, 8000, 2000, 8000}}},
         {AX_ARROW_AT_MAX,
@@ -98,6 +99,26 @@ TEST_F(Axis, DrawsTicksGridAndArrowsWhereTheFlagsSay) {
     for (const auto& c : kCases) {
         xAxis.Settings() = {.flags = c.flags, .majorTicks = 1};
         EXPECT_EQ(LinesOf(Drawn(xAxis)), c.lines) << std::hex << c.flags;
+    }
+}
+
+TEST_F(Axis, LeavesOutLabelsThatWouldPrintOverOthers) {
+    constexpr std::uint32_t kBothEnds = AX_TICK_AT_MIN | AX_TICK_AT_MAX;
+    const struct {
+        tAxisSettings settings;
+        std::string labels;
+    } kCases[] = {
+        {{.flags = AX_LATITUDE | kBothEnds}, "90oS30oS0o30oN90oN"},
+        {{.flags = AX_LATITUDE | kBothEnds | AX_VERTICAL}, "90oS60oS30oS0o30oN60oN90oN"},
+        {{.flags = AX_LOG | kBothEnds, .scaleMaximum = 12}, "110210410610810101012"},
+        {{.flags = AX_VERTICAL, .majorTicks = 24}, "41220283644526068768492"},
+    };
+    tAxis& axis = AddAxis(0, true);
+    for (const auto& c : kCases) {
+        axis.Settings() = c.settings;
+        std::string labels;
+        for (const std::string& run : Drawn(axis).Strings()) labels += run;
+        EXPECT_EQ(labels, c.labels);
     }
 }
 
