@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QStringDecoder>
 
 #include "chart/graphics/font_names.h"
 #include "chart/graphics/symbol_encoding.h"
@@ -74,7 +75,26 @@ std::optional<tTypeface> MeasureFace(std::string_view name) {
     return std::nullopt;
 }
 
-using tFontCache = std::map<std::tuple<std::string, bool, bool>, tScalableFont>;
+// The character sets in which metafiles hold the letters that Windows-1252 lacks.
+constexpr struct {
+    int characterSet;
+    const char* encoding;
+} kEncodings[] = {
+    {161, "windows-1253"}, {162, "windows-1254"}, {186, "windows-1257"},
+    {204, "windows-1251"}, {238, "windows-1250"},
+};
+
+QChar CharacterOf(char code, const tTypeface& face, int characterSet) {
+    if (face.name == kSymbolFace) return SymbolToUnicode(code);
+    for (const auto& known : kEncodings) {
+        if (known.characterSet != characterSet) continue;
+        const QString decoded = QStringDecoder(known.encoding).decode(QByteArrayView(&code, 1));
+        if (!decoded.isEmpty()) return decoded.front();
+    }
+    return QChar(ToUnicode(code));
+}
+
+using tFontCache = std::map<std::tuple<std::string, bool, bool, int>, tScalableFont>;
 
 // Qt's fonts must not outlive the application.
 tFontCache& Fonts() {
@@ -95,14 +115,18 @@ std::optional<tTypeface> FindTrueTypeFace(std::string_view name) {
 const tScalableFont& tScalableFont::Of(const tDeviceFont& font) {
     const tTypeface face = FindTrueTypeFace(font.face).value_or(tTypeface{font.face});
     return Fonts()
-        .try_emplace({face.name, font.bold, font.italic}, face, font.bold, font.italic)
+        .try_emplace({face.name, font.bold, font.italic, font.characterSet}, face, font)
         .first->second;
 }
 
-tScalableFont::tScalableFont(const tTypeface& face, bool bold, bool italic)
-    : font_(ReferenceFont(face.name)), emRatio_(face.emRatio), isSymbol_(face.name == kSymbolFace) {
-    font_.setBold(bold);
-    font_.setItalic(italic);
+tScalableFont::tScalableFont(const tTypeface& face, const tDeviceFont& font)
+    : font_(ReferenceFont(face.name)), emRatio_(face.emRatio) {
+    font_.setBold(font.bold);
+    font_.setItalic(font.italic);
+    for (std::size_t code = 0; code < characters_.size(); ++code) {
+        const QChar c = CharacterOf(static_cast<char>(code), face, font.characterSet);
+        characters_[code] = c.category() == QChar::Other_Control ? QChar(' ') : c;
+    }
 }
 
 double tScalableFont::ScaleFor(double height) const {
@@ -111,10 +135,7 @@ double tScalableFont::ScaleFor(double height) const {
 
 QString tScalableFont::Characters(std::string_view text) const {
     QString characters;
-    for (const char code : text) {
-        const QChar c = isSymbol_ ? QChar(SymbolToUnicode(code)) : QChar(ToUnicode(code));
-        characters += c.category() == QChar::Other_Control ? QChar(' ') : c;
-    }
+    for (const char code : text) characters += characters_[static_cast<unsigned char>(code)];
     return characters;
 }
 

@@ -22,7 +22,7 @@ public:
     // Lasts as long as the application.
     static const tScalableFont& Of(const tDeviceFont& font);
 
-    tScalableFont(const tTypeface& face, bool bold, bool italic);
+    tScalableFont(const tTypeface& face, const tDeviceFont& font);
 
     const QFont& Font() const { return font_; }
     // What takes the reference size to this height of ascent plus descent.
@@ -33,7 +33,7 @@ public:
 private:
     QFont font_;
     double emRatio_;
-    bool isSymbol_;
+    std::array<QChar, 256> characters_;                        // for each code
     mutable std::array<std::optional<double>, 256> advances_;  // measured when first needed
 };
 

@@ -107,7 +107,7 @@ void tMetaFileDevice::SelectFont(const tDeviceFont& font) {
     out.WriteI16(font.bold ? meta::kBoldWeight : meta::kNormalWeight);
     out.WriteBool(font.italic);
     out.WriteZeros(2);
-    out.WriteU8(font.face == kSymbolFace ? meta::kSymbolCharacterSet : 0);
+    out.WriteU8(font.face == kSymbolFace ? meta::kSymbolCharacterSet : font.characterSet);
     out.WriteU8(0);
     out.WriteU8(kAnglesAsSeen);
     out.WriteU8(kProofQuality);

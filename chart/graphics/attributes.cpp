@@ -123,9 +123,13 @@ void InitDefaultAttributes() {
 }
 
 void ReadDefaultAttributes(tInStream& in) {
-    if (const auto font = in.Get<tFontRecord>()) SetDefaultFont(*font);
-    if (const auto pen = in.Get<tPenRecord>()) SetDefaultPen(*pen);
-    if (const auto brush = in.Get<tBrushRecord>()) SetDefaultBrush(*brush);
+    const auto font = in.Get<tFontRecord>();
+    const auto pen = in.Get<tPenRecord>();
+    const auto brush = in.Get<tBrushRecord>();
+    if (!in.Ok()) return;
+    if (font) SetDefaultFont(*font);
+    if (pen) SetDefaultPen(*pen);
+    if (brush) SetDefaultBrush(*brush);
 }
 
 void WriteDefaultAttributes(tOutStream& out) {

@@ -103,7 +103,7 @@ void SetDefaultBrush(const tBrushRecord& brush);
 // Gives the three defaults the values with which the program starts.
 void InitDefaultAttributes();
 
-// Font, pen and brush as three objects. One that is nil or cannot be read leaves its default as it is.
+// Font, pen and brush as three objects. A nil leaves its default as it is, and a failed stream all three.
 void ReadDefaultAttributes(tInStream& in);
 void WriteDefaultAttributes(tOutStream& out);
 

@@ -101,6 +101,7 @@ struct tDeviceFont {
     bool bold = false;
     bool italic = false;
     tRgb colour = kBlack;
+    int characterSet = 0;  // as metafiles number them; only their texts can have another than Windows-1252
 
     bool operator==(const tDeviceFont&) const = default;
 };
@@ -116,7 +117,8 @@ constexpr tRgb RgbOfPixel(std::uint32_t argb) {
     return MakeRgb(argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF);
 }
 
-// Every number that a device is given is finite. Texts are Windows-1252, or the codes of the face "Symbol".
+// Every number that a device is given is finite. Texts are in the character set of their font, or the codes
+// of the face "Symbol".
 class tDevice {
 public:
     virtual ~tDevice() = default;

@@ -59,7 +59,7 @@ int StrokeFontNumber(std::string_view name) {
 int MapToStrokeFont(std::string_view face, int& style) {
     if (const int number = StrokeFontNumber(face)) return number;
     const tFontName& known = FindFontName(face);
-    style |= known.style;
+    style = (style & ~kBoldItalic) | known.style;
     return StrokeFontNumber(known.strokeFile);
 }
 

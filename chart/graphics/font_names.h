@@ -23,12 +23,12 @@ inline constexpr int kSymbolStrokeFont = 1;
 // In any case; 0 for a name that is none of the files'.
 int StrokeFontNumber(std::string_view name);
 
-// The two mappings add to the style the bold and italic bits that the name implies.
-
-// The number of the stroke font that draws this face.
+// The number of the stroke font that draws this face. Unless the face names a font file, the bold and italic
+// bits of the style become those that its name implies.
 int MapToStrokeFont(std::string_view face, int& style);
 
 // The face itself when the device has it, else what a PostScript or stroke-font name resembles, else Arial.
+// The bold and italic bits that the name implies are added to the style.
 tTypeface MapToTypeface(std::string_view face, int& style, const tDevice& device);
 
 }  // namespace zp

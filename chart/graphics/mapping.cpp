@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/graphics/shapes.h"
 #include "engine/base/maths.h"
 
 namespace zp {
@@ -30,9 +31,7 @@ tMapping Centred(tPoint paper, double scale, double width, double height) {
 }  // namespace
 
 tDeviceRect tMapping::PageToDevice(const tBox& box) const {
-    const tDevicePoint a = PageToDevice(box.x1, box.y1);
-    const tDevicePoint b = PageToDevice(box.x2, box.y2);
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return RectBetween(PageToDevice(box.x1, box.y1), PageToDevice(box.x2, box.y2));
 }
 
 tPoint tMapping::DeviceToPage(tDevicePoint point) const {

@@ -12,7 +12,6 @@ namespace zp {
 namespace {
 
 constexpr double kDefaultFontPoints = 12;
-constexpr std::size_t kMaxClipHoles = 64;
 // A text whose own width is this close to that of its spacings is drawn in one piece.
 constexpr double kSpacingTolerance = 0.01;
 
@@ -95,7 +94,8 @@ tDeviceFont tMetaCanvas::Font() const {
             .angle = scale.x * scale.y < 0 ? -font.angle : font.angle,
             .bold = (font.style & FS_BOLD) != 0,
             .italic = (font.style & FS_ITALIC) != 0,
-            .colour = state.textColour};
+            .colour = state.textColour,
+            .characterSet = font.characterSet};
 }
 
 void tMetaCanvas::Stroke(const tPolyline& points, const tDevicePen& pen) {

@@ -71,7 +71,8 @@ tMetaFont ReadFont(tInStream& in, const tDevice& device) {
     for (const int flag : {FS_ITALIC, FS_UNDERLINE, FS_STRIKEOUT}) {
         if (in.ReadBool()) font.style |= flag;
     }
-    in.Skip(4);
+    font.characterSet = in.ReadU8();
+    in.Skip(3);
     const std::string_view substitute = FaceOfFamily(in.ReadU8());
     std::string face = in.ReadChars(std::min<std::int64_t>(in.Remaining(), meta::kFaceFieldSize));
     face.resize(std::min(face.find('\0'), face.size()));
@@ -83,11 +84,34 @@ tMetaFont ReadFont(tInStream& in, const tDevice& device) {
     return font;
 }
 
-tDeviceRect ReadRegionBounds(tInStream& in) {
-    in.Skip(14);
-    tDeviceRect bounds;
-    for (double* side : {&bounds.left, &bounds.top, &bounds.right, &bounds.bottom}) *side = in.ReadI16();
-    return bounds;
+// A region is stored as bands from the top down, each with the stretches that it covers from left to right.
+tDeviceClip ReadRegion(tInStream& in) {
+    in.Skip(10);
+    int bands = in.ReadU16();
+    in.Skip(2);
+    tDeviceClip region;
+    auto& [left, top, right, bottom] = region.bounds;
+    for (double* side : {&left, &top, &right, &bottom}) *side = in.ReadI16();
+
+    const auto leaveOut = [&](const tDeviceRect& gap) {
+        if (in.Ok() && gap.Width() > 0 && gap.Height() > 0 && region.holes.size() < kMaxClipHoles)
+            region.holes.push_back(gap);
+    };
+    for (double reached = top; bands > 0 && in.Ok(); --bands) {
+        int edges = in.ReadU16();
+        const double bandTop = in.ReadI16();
+        const double bandBottom = in.ReadI16();
+        leaveOut({left, reached, right, bandTop});
+        double covered = left;
+        for (; edges > 1 && in.Ok(); edges -= 2) {
+            leaveOut({covered, bandTop, static_cast<double>(in.ReadI16()), bandBottom});
+            covered = in.ReadI16();
+        }
+        leaveOut({covered, bandTop, right, bandBottom});
+        in.Skip(2);  // the count of edges once more
+        reached = bandBottom;
+    }
+    return region;
 }
 
 }  // namespace
@@ -99,7 +123,7 @@ std::optional<tMetaObject> ReadMetaObject(const tMetaRecord& record, const tDevi
     case tMetaFunction::CreateBrush: return ReadBrush(in);
     case tMetaFunction::CreateDibBrush: return ReadDibBrush(in);
     case tMetaFunction::CreateFont: return ReadFont(in, device);
-    case tMetaFunction::CreateRegion: return ReadRegionBounds(in);
+    case tMetaFunction::CreateRegion: return ReadRegion(in);
     case tMetaFunction::CreateBitmapBrush:
     case tMetaFunction::CreatePalette: return tMetaObject{};
     default: return std::nullopt;

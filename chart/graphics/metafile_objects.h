@@ -27,10 +27,15 @@ struct tMetaFont {
     double height = 0;  // ascent plus descent; 0 for the default
     double angle = 0;
     int style = 0;
+    int characterSet = 0;
 };
 
-// Of a region only its bounds are kept. An object that we cannot use still takes its place in the table.
-using tMetaObject = std::variant<std::monostate, tMetaPen, tMetaBrush, tMetaFont, tDeviceRect>;
+// What a more intricate clip would cut away besides stays visible.
+inline constexpr std::size_t kMaxClipHoles = 64;
+
+// A region is kept as the clip that it makes. An object that we cannot use still takes its place in the
+// table.
+using tMetaObject = std::variant<std::monostate, tMetaPen, tMetaBrush, tMetaFont, tDeviceClip>;
 
 // Empty for a record that creates nothing.
 std::optional<tMetaObject> ReadMetaObject(const tMetaRecord& record, const tDevice& device);

@@ -218,10 +218,12 @@ void tPlayer::Delete(int index) {
 void tPlayer::Select(int index, bool asClip) {
     const auto found = objects_.find(index);
     const tMetaObject* object = found == objects_.end() ? nullptr : &found->second;
-    const auto* region = std::get_if<tDeviceRect>(object);
+    const auto* region = std::get_if<tDeviceClip>(object);
     if (asClip || region) {
         canvas_.ResetClip();
-        if (region) canvas_.IntersectClip(*region);
+        if (!region) return;
+        canvas_.IntersectClip(region->bounds);
+        for (const tDeviceRect& hole : region->holes) canvas_.ExcludeClip(hole);
     } else if (const auto* pen = std::get_if<tMetaPen>(object)) {
         state_.pen = *pen;
     } else if (const auto* brush = std::get_if<tMetaBrush>(object)) {

@@ -63,20 +63,21 @@ void tGraphicsPort::SetFontAngle(int angle) {
 
 // The typeface also stands in for a stroke font whose file is missing.
 void tGraphicsPort::SelectFace() {
-    int typefaceStyle = font_.style;
-    tTypeface typeface = MapToTypeface(font_.face, typefaceStyle, device_);
+    faceStyle_ = font_.style;
+    tTypeface typeface = MapToTypeface(font_.face, faceStyle_, device_);
     isSymbolFace_ = typeface.name == kSymbolFace;
     if (!isSymbolFace_) typeface_ = std::move(typeface);
-    faceStyle_ = typefaceStyle;
     if (!(settings_.flags & PGS_STROKEFONTS)) return;
 
-    const int number = MapToStrokeFont(font_.face, faceStyle_);
+    int impliedStyle = 0;
+    const int number = MapToStrokeFont(font_.face, impliedStyle);
+    faceStyle_ |= impliedStyle;
     isSymbolFace_ = number == kSymbolStrokeFont;
     strokeSymbols_ = FindStrokeFont(kSymbolStrokeFont);
     if (!isSymbolFace_) {
         strokeFont_ = FindStrokeFont(number);
     } else if (!strokeFont_) {
-        strokeFont_ = FindStrokeFont(MapToStrokeFont(kSansFace, faceStyle_));
+        strokeFont_ = FindStrokeFont(MapToStrokeFont(kSansFace, impliedStyle));
     }
 }
 

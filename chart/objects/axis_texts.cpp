@@ -17,7 +17,7 @@ constexpr double kLeastLabelGap = 0.2;  // in text heights
 // Whether two level labels of an axis would run into each other.
 bool Collide(const tPlacedText& a, const tPlacedText& b, tGraphicsPort& port) {
     const double gap = kLeastLabelGap * port.TextHeight();
-    return std::abs(a.place.y - b.place.y) < port.TextHeight() + gap &&
+    return std::abs(a.place.y - b.place.y) < port.TextHeight() &&
            std::abs(a.place.x - b.place.x) < (port.TextExtent(a.text) + port.TextExtent(b.text)) / 2 + gap;
 }
 

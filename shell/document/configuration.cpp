@@ -111,9 +111,7 @@ bool LoadConfig(tInStream& in) {
     const tPalette palette = ReadPalette(in);
     const tColourPairs pairs = ReadColourPairs(in);
     const std::vector<tPath> recentFiles = ReadRecentFiles(in);
-    const auto font = in.Get<tFontRecord>();
-    const auto pen = in.Get<tPenRecord>();
-    const auto brush = in.Get<tBrushRecord>();
+    ReadDefaultAttributes(in);
     if (!in.Ok()) return false;
 
     GlobalOptions = options;
@@ -123,9 +121,6 @@ bool LoadConfig(tInStream& in) {
     ChartPalette = palette;
     SheetColourPairs = pairs;
     RecentFiles = recentFiles;
-    if (font) SetDefaultFont(*font);
-    if (pen) SetDefaultPen(*pen);
-    if (brush) SetDefaultBrush(*brush);
     return true;
 }
 

@@ -130,6 +130,12 @@ TEST(Fonts, StandardFacesHaveTheirKnownWidthsAndSymbolIsGreek) {
     EXPECT_FALSE(device.FindFace("No Such Face"));
 }
 
+TEST(Fonts, GreekAndCyrillicTextsOfMetaFilesKeepTheirLetters) {
+    EXPECT_EQ(tScalableFont::Of({.face = "Arial"}).Characters("\xC4t"), u"Ät");
+    EXPECT_EQ(tScalableFont::Of({.face = "Arial", .characterSet = 161}).Characters("\xC4t"), u"Δt");
+    EXPECT_EQ(tScalableFont::Of({.face = "Arial", .characterSet = 204}).Characters("\xC4t"), u"Дt");
+}
+
 TEST(Fonts, TheFontDialogKeepsPortableNames) {
     tFontRecord record;
     record.face = "SCRIPT.FNT";

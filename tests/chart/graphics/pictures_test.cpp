@@ -78,6 +78,20 @@ TEST(MetaFile, ObjectsTakeTheLowestFreeIndexAndStateIsRestored) {
     EXPECT_FALSE(device.clips[2]);
 }
 
+TEST(MetaFile, ARegionClipsByItsShape) {
+    tMetaFileBuilder builder;
+    // A bar along the top, and below a gap two legs.
+    builder.AddWords(CreateRegion,
+                     {0, 6, 0, 0, 0, 2, 4, 0, 0, 90, 90, 2, 0, 30, 0, 90, 2, 4, 40, 90, 0, 30, 60, 80, 4});
+    builder.AddWords(SelectClipRegion, {0});
+    builder.AddWords(Polyline, {2, 0, 0, 100, 100});
+
+    tRecordingDevice device;
+    PlayMetaFile(builder.Finish(1), device, {.offset = {0, 1000}}, kBox);
+    EXPECT_EQ(device.clips.at(0),
+              (tDeviceClip{{0, 0, 90, 90}, {{0, 30, 90, 40}, {30, 40, 60, 90}, {80, 40, 90, 90}}}));
+}
+
 TEST(MetaFile, ThePlaceableHeaderEndsWithItsChecksum) {
     EXPECT_EQ(PlaceableMetaFile(Hex("AA"), 0x100, 0x20, 576),
               Hex("D7CDC69A 0000 0000 0000 0001 2000 4002 00000000 7154 AA"));
