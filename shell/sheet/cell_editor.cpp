@@ -1,25 +1,60 @@
 #include "shell/sheet/cell_editor.h"
 
+#include <string>
+
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "engine/base/text.h"
 #include "platform/qt_text.h"
 
 namespace zp {
+namespace {
+
+// A formula may be shown longer than it was typed, and must still fit, with room to amend it.
+int LimitFor(const QString& cellText) {
+    constexpr int kUsualLimit = kMaxTextLength;
+    return cellText.size() > kUsualLimit ? static_cast<int>(cellText.size()) + kUsualLimit : kUsualLimit;
+}
+
+tEntryResult Refuse(const std::string& reason, std::size_t position) {
+    ErrorBox(reason);
+    return {tEntryKind::Refused, static_cast<int>(position)};
+}
+
+// Also refuses what the cell would not keep as it was typed.
+tEntryResult Enter(tWorksheet& sheet, tCellPosition cell, const QString& typed) {
+    const std::string entry = FromQString(typed);
+    for (int i = 0; i < std::ssize(entry); ++i) {
+        if (entry[i] == '?' && typed[i] != '?') {
+            return Refuse("Character " + IntToText(i + 1) +
+                              " of the entry cannot be stored: cells hold Western European characters only.", i + 1);
+        }
+    }
+    if (entry.size() > kMaxTextLength && !entry.starts_with('='))
+        return Refuse("A text cannot be longer than 255 characters.", kMaxTextLength + 1);
+    return sheet.ParseInput(cell.column, cell.row, entry);
+}
+
+}  // namespace
 
 tCellEditor::tCellEditor(tSheetView& view, QWidget& window) : view_(view), window_(window) {
     setAccessibleName("Edit line");
     setFocusPolicy(Qt::ClickFocus);
     setAcceptDrops(false);  // a drop would change the text without opening an entry
-    setMaxLength(kMaxTextLength);
+    connect(this, &QLineEdit::inputRejected, this, [] {
+        QApplication::beep();
+        ShowStatus("The edit line is full: the rest was left out.");
+    });
 }
 
 void tCellEditor::ShowCurrentCell() {
     if (editing_) return;
     const auto [column, row] = view_.Current();
-    setText(ToQString(view_.ActiveSheet().CellEditText(column, row)));
+    cellText_ = ToQString(view_.ActiveSheet().CellEditText(column, row));
+    setMaxLength(LimitFor(cellText_));
+    setText(cellText_);
     setCursorPosition(0);
-    cellText_ = text();
 }
 
 void tCellEditor::StartEdit(const QString& typed) {
@@ -72,8 +107,7 @@ bool tCellEditor::Commit() {
     if (IsUnchanged()) {
         // The text shows numbers to 15 digits, so reading it again could alter them.
         sheet.RecalcRange(tCellAddress::Cell(column, row), true);
-    } else if (const tEntryResult result = sheet.ParseInput(column, row, FromQString(text()));
-               result.kind == tEntryKind::Refused) {
+    } else if (const tEntryResult result = Enter(sheet, {column, row}, text()); result.kind == tEntryKind::Refused) {
         setFocus();
         if (result.errorPosition > 0) setCursorPosition(result.errorPosition - 1);
         return false;

@@ -11,6 +11,7 @@ namespace zp {
 namespace {
 
 constexpr int kOverflowMarks = 64;
+constexpr double kSmallestScale = 1.0 / 3;
 constexpr int kPaddingsPerCharacter = 4;
 
 }  // namespace
@@ -34,8 +35,10 @@ void tCellPainter::PaintRange(const tCellAddress& block, const tPrepare& prepare
 
 void tCellPainter::PlaceColumns(int firstColumn) {
     edges_[0] = 0;
-    for (int column = 0; column < kColumnCount; ++column)
-        edges_[column + 1] = edges_[column] + sheet_.ColumnWidth(column) * metrics_.characterWidth;
+    for (int column = 0; column < kColumnCount; ++column) {
+        const int width = sheet_.ColumnWidth(column) * metrics_.characterWidth;
+        edges_[column + 1] = edges_[column] + std::min(width, widestColumn_);
+    }
     const double origin = edges_[firstColumn];
     for (double& edge : edges_) edge -= origin;
 }
@@ -92,10 +95,7 @@ tCellPainter::tRun tCellPainter::NumberRun(const tCellEmpty& cell, int column, c
     const double left = edges_[column];
     const double right = edges_[column + 1];
     const double width = font_.horizontalAdvance(text);
-    if (width > right - left) {
-        const QString shown = overflow_ == tOverflow::Cut ? text : ' ' + QString(kOverflowMarks, '#');
-        return {&cell, shown, left, width, column};
-    }
+    if (width > right - left) return OverflowRun(cell, column, text, width);
 
     const double centre = std::floor((left + right) / 2);
     double x = left;
@@ -109,6 +109,14 @@ tCellPainter::tRun tCellPainter::NumberRun(const tCellEmpty& cell, int column, c
     return {&cell, text, std::max(std::min(x, right - 1 - width), left), width, column};
 }
 
+tCellPainter::tRun tCellPainter::OverflowRun(const tCellEmpty& cell, int column, const QString& text, double width) const {
+    const double left = edges_[column];
+    const double scale = (edges_[column + 1] - 1 - left - 2 * padding_) / width;
+    if (overflow_ == tOverflow::Shrunk && scale >= kSmallestScale)
+        return {&cell, text, left + padding_, width, column, scale};
+    return {&cell, ' ' + QString(kOverflowMarks, '#'), left, width, column};
+}
+
 void tCellPainter::Draw(const tRun& run, const QRectF& box) {
     if (run.cell->Kind() == tCellKind::Repeating) {
         // The characters keep in step from one column to the next.
@@ -116,16 +124,18 @@ void tCellPainter::Draw(const tRun& run, const QRectF& box) {
         const int count = static_cast<int>(box.width() / step) + 2;
         DrawClipped(run.text.repeated(count), std::floor(box.left() / step) * step, box);
     } else if (run.x < box.left() || run.x + run.width > box.right()) {
-        DrawClipped(run.text, run.x, box);
+        DrawClipped(run.text, run.x, box, run.scale);
     } else {
         painter_.drawText(QPointF(run.x, box.top() + baseline_), run.text);
     }
 }
 
-void tCellPainter::DrawClipped(const QString& text, double x, const QRectF& box) {
+void tCellPainter::DrawClipped(const QString& text, double x, const QRectF& box, double scale) {
     painter_.save();
     painter_.setClipRect(box, Qt::IntersectClip);
-    painter_.drawText(QPointF(x, box.top() + baseline_), text);
+    painter_.translate(x, box.top() + baseline_);
+    painter_.scale(scale, scale);
+    painter_.drawText(QPointF(), text);
     painter_.restore();
 }
 

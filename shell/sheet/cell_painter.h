@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 #include <QFontMetricsF>
 #include <QRectF>
@@ -14,8 +15,11 @@ class QPainter;
 
 namespace zp {
 
-// What becomes of a number that is wider than its column.
-enum class tOverflow { Marked, Cut };
+// What becomes of a number that is wider than its column. It is never cut, which would read as another number.
+enum class tOverflow {
+    Marked,  // "#" stands in its place
+    Shrunk,  // it is drawn smaller, or marked if that would be too small to read
+};
 
 // It uses the painter's font and pen. The last pixel of each column and row is left for a grid line.
 class tCellPainter {
@@ -26,6 +30,9 @@ public:
     using tPrepare = std::function<void(tCellPosition place, const tCellEmpty* cell, const QRectF& box)>;
 
     tCellPainter(QPainter& painter, const tWorksheet& sheet, tCellMetrics metrics, tOverflow overflow);
+
+    // Makes a column that is wider than the paper as wide as the paper.
+    void LimitColumnWidth(int pixels) { widestColumn_ = pixels; }
 
     // With its top-left corner at the painter's origin. Text runs in from cells to the left of it.
     void PaintRange(const tCellAddress& block, const tPrepare& prepare = {});
@@ -38,6 +45,7 @@ private:
         double x = 0;
         double width = 0;
         int lastColumn = -1;  // that it reaches if no other cell is in the way
+        double scale = 1;
     };
 
     void PlaceColumns(int firstColumn);
@@ -46,8 +54,9 @@ private:
     tRun RunOf(const tCellEmpty& cell, int column) const;
     tRun TextRun(const tCellEmpty& cell, int column, const QString& text) const;
     tRun NumberRun(const tCellEmpty& cell, int column, const QString& text) const;
+    tRun OverflowRun(const tCellEmpty& cell, int column, const QString& text, double width) const;
     void Draw(const tRun& run, const QRectF& box);
-    void DrawClipped(const QString& text, double x, const QRectF& box);
+    void DrawClipped(const QString& text, double x, const QRectF& box, double scale = 1);
 
     QPainter& painter_;
     const tWorksheet& sheet_;
@@ -57,6 +66,7 @@ private:
     QFontMetricsF font_;
     double baseline_;
     double padding_;
+    int widestColumn_ = std::numeric_limits<int>::max();
     std::array<double, kColumnCount + 1> edges_{};  // the left edge of each column
 };
 

@@ -43,7 +43,7 @@ public:
 
 private:
     void SetPrintParams(const QPrinter& printer);
-    int ColumnPixels(int column) const { return sheet_.ColumnWidth(column) * metrics_.characterWidth; }
+    int ColumnPixels(int column) const { return std::min(sheet_.ColumnWidth(column) * metrics_.characterWidth, body_.width()); }
     QRect PlaceOf(const tCellAddress& block) const;
     void PrintGridLines(QPainter& painter, const tCellAddress& block, QSize size) const;
     void PrintHeader(QPainter& painter, std::uint16_t flags, int page, int baseline) const;
@@ -102,7 +102,9 @@ void tSheetPrintout::PrintPage(QPainter& painter, int page) {
     if (options_.printFlags & PF_PRINTGRID) PrintGridLines(painter, block, place.size());
     painter.setPen(Qt::black);
     painter.setClipRect(QRect({}, place.size()));
-    tCellPainter(painter, sheet_, metrics_, tOverflow::Cut).PaintRange(block);
+    tCellPainter cells(painter, sheet_, metrics_, tOverflow::Shrunk);
+    cells.LimitColumnWidth(body_.width());
+    cells.PaintRange(block);
 }
 
 QRect tSheetPrintout::PlaceOf(const tCellAddress& block) const {

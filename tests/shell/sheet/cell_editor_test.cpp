@@ -35,6 +35,37 @@ TEST_F(CellEditorTest, AnUnchangedLineKeepsEveryDigit) {
     EXPECT_FALSE(Book().IsModified());
 }
 
+TEST_F(CellEditorTest, AFormulaThatIsShownLongerThanTheLimitIsEditedWhole) {
+    const QString terms = QString("+sum(a2:a3)").repeated(23);
+    Sheet().ParseInput(0, 0, "=0" + terms.toStdString());
+    Sheet().SetNumber(0, 1, 1);
+    Press("Ctrl+Return");
+    ASSERT_GT(Editor().text().size(), 255);
+    Type("+100\n");
+    EXPECT_EQ(Value("A1"), 123);
+
+    Press("Ctrl+Return, Home, Del, Return, Esc");  // as a text it is too long
+    EXPECT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(Value("A1"), 123);
+
+    Press("Down");
+    EXPECT_EQ(StatusText(), "Ready");
+    Type("1");
+    Editor().insert(terms + terms);
+    EXPECT_EQ(Editor().text().size(), 255);
+    EXPECT_EQ(StatusText(), "The edit line is full: the rest was left out.");
+}
+
+TEST_F(CellEditorTest, ACharacterThatCannotBeStoredKeepsTheEntryOpen) {
+    Type("x");
+    Editor().insert("?€δO");
+    Press("Return");
+    EXPECT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(Cells(), ".");
+    Press("Del, Return");
+    EXPECT_EQ(Cells(), "x?\x80O");
+}
+
 TEST_F(CellEditorTest, AnEntryRecalculatesTheSheetOnlyWithThatOption) {
     Type("1\n=a1*2\n");
     Click("A1");

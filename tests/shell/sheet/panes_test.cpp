@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include "shell/document/sheet_colours.h"
+#include "shell/sheet/cell_painter.h"
 #include "tests/support/shell/worksheet_test.h"
 
 namespace zp::test {
@@ -41,6 +43,24 @@ TEST_F(SheetPanesTest, ANumberThatDoesNotFitShowsNoDigits) {
     Sheet().SetColumnWidth(0, 4);
     Choose(tCommand::Redraw);
     EXPECT_EQ(Shown("A1"), Shown("A2"));
+}
+
+TEST_F(SheetPanesTest, OnPaperTheLastDigitOfAWideNumberStillShows) {
+    const auto printed = [&](double value, int columnWidth) {
+        Sheet().SetNumber(0, 0, value);
+        Sheet().SetColumnWidth(0, columnWidth);
+        QImage paper(10 * ScreenMetrics().characterWidth, ScreenMetrics().rowHeight, QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        QPainter painter(&paper);
+        painter.setFont(CellFont());
+        tCellPainter cells(painter, Sheet(), ScreenMetrics(), tOverflow::Shrunk);
+        cells.LimitColumnWidth(paper.width());
+        cells.PaintRange(Range("A1..A1"));
+        painter.end();
+        return paper;
+    };
+    for (const int width : {6, kMaxColumnWidth}) EXPECT_NE(printed(1.23457e11, width), printed(1.23457e12, width));
+    EXPECT_EQ(printed(1.23457e11, 2), printed(7.65432e12, 2));  // only marks
 }
 
 TEST_F(SheetPanesTest, TheCursorAndTheSelectionHaveTheirColours) {
