@@ -1,5 +1,6 @@
 #include "shell/sheet/cell_editor.h"
 
+#include <algorithm>
 #include <string>
 
 #include <QApplication>
@@ -24,11 +25,15 @@ tEntryResult Refuse(const std::string& reason, std::size_t position) {
 
 // Also refuses what the cell would not keep as it was typed.
 tEntryResult Enter(tWorksheet& sheet, tCellPosition cell, const QString& typed) {
-    const std::string entry = FromQString(typed);
+    std::string entry = FromQString(typed);
+    // A pasted cell brings its line end along.
+    std::ranges::replace_if(
+        entry, [](char c) { return c == '\r' || c == '\n'; }, ' ');
     for (int i = 0; i < std::ssize(entry); ++i) {
         if (entry[i] == '?' && typed[i] != '?') {
             return Refuse("Character " + IntToText(i + 1) +
-                              " of the entry cannot be stored: cells hold Western European characters only.", i + 1);
+                              " of the entry cannot be stored: cells hold Western European characters only.",
+                          i + 1);
         }
     }
     if (entry.size() > kMaxTextLength && !entry.starts_with('='))
@@ -107,7 +112,8 @@ bool tCellEditor::Commit() {
     if (IsUnchanged()) {
         // The text shows numbers to 15 digits, so reading it again could alter them.
         sheet.RecalcRange(tCellAddress::Cell(column, row), true);
-    } else if (const tEntryResult result = Enter(sheet, {column, row}, text()); result.kind == tEntryKind::Refused) {
+    } else if (const tEntryResult result = Enter(sheet, {column, row}, text());
+               result.kind == tEntryKind::Refused) {
         setFocus();
         if (result.errorPosition > 0) setCursorPosition(result.errorPosition - 1);
         return false;

@@ -109,7 +109,8 @@ tCellPainter::tRun tCellPainter::NumberRun(const tCellEmpty& cell, int column, c
     return {&cell, text, std::max(std::min(x, right - 1 - width), left), width, column};
 }
 
-tCellPainter::tRun tCellPainter::OverflowRun(const tCellEmpty& cell, int column, const QString& text, double width) const {
+tCellPainter::tRun tCellPainter::OverflowRun(const tCellEmpty& cell, int column, const QString& text,
+                                             double width) const {
     const double left = edges_[column];
     const double scale = (edges_[column + 1] - 1 - left - 2 * padding_) / width;
     if (overflow_ == tOverflow::Shrunk && scale >= kSmallestScale)

@@ -15,7 +15,8 @@ class QPainter;
 
 namespace zp {
 
-// What becomes of a number that is wider than its column. It is never cut, which would read as another number.
+// What becomes of a number that is wider than its column. It is never cut, which would read as another
+// number.
 enum class tOverflow {
     Marked,  // "#" stands in its place
     Shrunk,  // it is drawn smaller, or marked if that would be too small to read

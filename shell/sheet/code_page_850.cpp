@@ -1,5 +1,6 @@
 #include "shell/sheet/code_page_850.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -30,8 +31,8 @@ QString FromCodePage850(const QByteArray& bytes) {
 }
 
 QByteArray ToCodePage850(const QString& text) {
-    QByteArray bytes;
-    for (const QChar c : text) bytes += Encoded(c.unicode());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    std::ranges::transform(text, bytes.begin(), Encoded, [](QChar c) { return c.unicode(); });
     return bytes;
 }
 

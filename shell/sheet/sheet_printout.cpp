@@ -18,7 +18,6 @@ namespace {
 constexpr int kPointsPerInch = 72;
 constexpr double kMillimetresPerInch = 25.4;
 constexpr int kLargestFontPoints = 720;
-constexpr int kBoldWeight = 700;
 constexpr int kHeaderDistance = 2;  // lines
 constexpr QColor kGridColour(200, 200, 200);
 // A single pixel of a fine printer would not show.
@@ -43,7 +42,9 @@ public:
 
 private:
     void SetPrintParams(const QPrinter& printer);
-    int ColumnPixels(int column) const { return std::min(sheet_.ColumnWidth(column) * metrics_.characterWidth, body_.width()); }
+    int ColumnPixels(int column) const {
+        return std::min(sheet_.ColumnWidth(column) * metrics_.characterWidth, body_.width());
+    }
     QRect PlaceOf(const tCellAddress& block) const;
     void PrintGridLines(QPainter& painter, const tCellAddress& block, QSize size) const;
     void PrintHeader(QPainter& painter, std::uint16_t flags, int page, int baseline) const;
@@ -65,7 +66,7 @@ void tSheetPrintout::SetPrintParams(const QPrinter& printer) {
     font_ = QFont(ToQString(options_.fontFace));
     font_.setPixelSize(
         std::max(std::clamp(options_.fontSize, 1, kLargestFontPoints) * dpi / kPointsPerInch, 1));
-    font_.setBold(options_.fontWeight >= kBoldWeight);
+    font_.setBold(options_.fontWeight > QFont::Normal);
     font_.setItalic(options_.fontItalic);
     font_.setKerning(false);
 

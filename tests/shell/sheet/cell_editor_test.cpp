@@ -66,6 +66,14 @@ TEST_F(CellEditorTest, ACharacterThatCannotBeStoredKeepsTheEntryOpen) {
     EXPECT_EQ(Cells(), "x?\x80O");
 }
 
+TEST_F(CellEditorTest, ACopiedCellCanBePastedIntoAFormula) {
+    Type("21\n");
+    Press("Up, Ctrl+C, Down");
+    Type("=2*");
+    Press("Ctrl+V, Return");
+    EXPECT_EQ(Value("A2"), 42);
+}
+
 TEST_F(CellEditorTest, AnEntryRecalculatesTheSheetOnlyWithThatOption) {
     Type("1\n=a1*2\n");
     Click("A1");

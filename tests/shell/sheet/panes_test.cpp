@@ -59,7 +59,8 @@ TEST_F(SheetPanesTest, OnPaperTheLastDigitOfAWideNumberStillShows) {
         painter.end();
         return paper;
     };
-    for (const int width : {6, kMaxColumnWidth}) EXPECT_NE(printed(1.23457e11, width), printed(1.23457e12, width));
+    for (const int width : {6, kMaxColumnWidth})
+        EXPECT_NE(printed(1.23457e11, width), printed(1.23457e12, width));
     EXPECT_EQ(printed(1.23457e11, 2), printed(7.65432e12, 2));  // only marks
 }
 
