@@ -9,6 +9,19 @@
 #include <gtest/gtest.h>
 
 namespace zp::test {
+namespace {
+
+void Play(const tModalScript::tStep& step, QWidget& dialog) {
+    const tFormDriver form(&dialog);
+    step(form);
+    if (form.IsOpen()) dialog.close();
+}
+
+void Unexpected(tFormDriver form) {
+    ADD_FAILURE() << "unexpected dialog \"" << form.Title() << '"';
+}
+
+}  // namespace
 
 tModalScript::tModalScript() {
     Arm();
@@ -40,7 +53,9 @@ void tModalScript::Look() {
     if (!modal || std::ranges::count(beingDriven_, modal) != 0) return;
 
     beingDriven_.push_back(modal);
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    if (improvise) {
+        Play(improvise, *modal);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         Answer(*box);
     } else {
         Drive(*modal);
@@ -64,15 +79,10 @@ void tModalScript::Answer(QMessageBox& box) {
 }
 
 void tModalScript::Drive(QWidget& dialog) {
-    const tFormDriver form(&dialog);
-    if (steps_.empty()) {
-        ADD_FAILURE() << "unexpected dialog \"" << form.Title() << '"';
-    } else {
-        const tStep step = std::move(steps_.front());
-        steps_.pop_front();
-        step(form);
-    }
-    if (form.IsOpen()) dialog.close();
+    if (steps_.empty()) return Play(Unexpected, dialog);
+    const tStep step = std::move(steps_.front());
+    steps_.pop_front();
+    Play(step, dialog);
 }
 
 }  // namespace zp::test

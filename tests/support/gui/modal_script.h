@@ -33,6 +33,7 @@ public:
 
     std::vector<std::string> messages;                // the texts of the message boxes so far
     std::deque<QMessageBox::StandardButton> answers;  // to questions; Escape once they run out
+    tStep improvise;  // when set, it gets every dialog and message box, in place of the script
 
 private:
     void Arm();
