@@ -45,7 +45,8 @@ tMapping ScreenMapping(tPageSettings& settings, double width, double height, dou
     double scale = naturalScale * settings.zoom;
     if (settings.fitToWindow) {
         const double fullScale = ScaleToFit(paper, width, height);
-        settings.zoom = static_cast<float>(fullScale / naturalScale);
+        if (const auto zoom = static_cast<float>(fullScale / naturalScale); IsUsableZoom(zoom))
+            settings.zoom = zoom;
         scale = fullScale * kFittedPart;
     }
     tMapping mapping = Centred(paper, scale, width, height);

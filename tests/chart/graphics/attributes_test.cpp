@@ -90,6 +90,12 @@ TEST(Mapping, AFittedPageIsCentredInNineTenthsOfTheView) {
     EXPECT_NEAR(settings.zoom, 0.05 * 2540 / 96, 1e-6);
 }
 
+TEST(Mapping, AViewOfOnePixelLeavesAUsableZoom) {
+    tPageSettings settings;
+    ScreenMapping(settings, 1, 1);
+    EXPECT_TRUE(IsUsableZoom(settings.zoom));
+}
+
 TEST(Mapping, AScrolledA1PageMapsBothWays) {
     tPageSettings settings{
         .flags = PaperSizeFlag(3), .fitToWindow = false, .zoom = 2, .offset = {70000, 50000}};
