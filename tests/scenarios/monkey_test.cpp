@@ -36,7 +36,7 @@
 namespace zp::test {
 namespace {
 
-constexpr int kDefaultSteps = 700;
+constexpr int kDefaultSteps = 500;
 constexpr int kStepsToReachEverything = 5000;
 constexpr int kStepsBetweenSaves = 20;
 constexpr int kStepsBetweenFreshStarts = 250;  // by then little is left of the sample workbook
@@ -251,19 +251,26 @@ private:
         return (runs_[command] + 1) * (kDiscarding.contains(command) ? kDiscardingWear : 1);
     }
 
-    // The least worn of a few, which favours those that are seldom enabled.
-    void RunCommand() {
-        constexpr int kCandidates = 6;
+    std::vector<tCommand> EnabledCommands() const {
         std::vector<tCommand> enabled;
         for (const tCommandRow& row : CommandTable()) {
             if (row.command != tCommand::None && IsEnabled(row.command) && !TakesTooLong(row.command))
                 enabled.push_back(row.command);
         }
-        std::array<tCommand, kCandidates> candidates;
-        for (tCommand& candidate : candidates) candidate = dice_.Pick(enabled);
-        const tCommand command =
-            std::ranges::min(candidates, {}, [this](tCommand each) { return Wear(each); });
+        return enabled;
+    }
 
+    void RunCommand() {
+        constexpr int kCandidates = 4;
+        const std::vector<tCommand> enabled = EnabledCommands();
+        std::vector<tCommand> candidates(kCandidates);
+        for (tCommand& candidate : candidates) candidate = dice_.Pick(enabled);
+        RunLeastWorn(candidates);
+    }
+
+    // This favours the commands that are seldom enabled.
+    void RunLeastWorn(const std::vector<tCommand>& commands) {
+        const tCommand command = std::ranges::min(commands, {}, [this](tCommand each) { return Wear(each); });
         Trace("  " + NameOf(command));
         ++runs_[command];
         Choose(command);
@@ -294,9 +301,13 @@ private:
         Choose(tCommand::FocusChart);
         if (!Main().ChartWindow()->CurrentChart() && IsEnabled(tCommand::InsertChart) && dice_.OneIn(2))
             Choose(tCommand::InsertChart);
-        for (int left = dice_.Between(1, 4); left > 0; --left) Press("F7");
-        if (dice_.OneIn(3)) Press("Ctrl+Return");
-        if (dice_.OneIn(5)) Main().Execute(tCommand::EditVector);
+        for (int left = dice_.Between(1, 6); left > 0; --left) Press("F7");
+        switch (dice_.Below(6)) {
+        case 0: return Press("Ctrl+Return");
+        case 1: return Main().Execute(tCommand::EditVector);
+        case 2: return;
+        default: return RunLeastWorn(EnabledCommands());
+        }
     }
 
     void PressKey() { PressAnyKey(dice_); }

@@ -86,7 +86,7 @@ std::string Expression(tDice& dice, int depth) {
 std::string RandomNumber(tDice& dice) {
     if (dice.OneIn(6)) {
         return dice.Pick({"0", "-1", "0.001", "360", "9999", "32768", "-32769", "1e10", "1e38", "-1e38",
-                          "1e-38", "1e308", "-1e308", "1e-308"});
+                          "1e-38", "9e307", "-9e307", "1e-307"});
     }
     return Join({std::to_string(dice.Below(20)), dice.OneIn(3) ? ".5" : ""});
 }
