@@ -131,6 +131,8 @@ bool tTextItem::EditColour() {
 }
 
 void tTextItem::AdaptColours(tRgb background) {
+    // A chart adapts the fonts that its texts inherit, but a page has none to adapt.
+    if (!FindChart()) font_ = GetFont(fontStyle_);
     if (font_) font_->colour = ContrastColour(font_->colour, background);
 }
 

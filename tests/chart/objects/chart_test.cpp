@@ -113,6 +113,7 @@ TEST_F(Chart, WhiteOnBlueDrawsEverythingWhiteAndTogglesBack) {
     chart->InsertNew<tLegend>()->SetPen(tChartPenStyle::LegendBox, tPenRecord{}, false);
     chart->InsertNew<tCallout>("V");
     chart->InsertNew<tMajorTitle>("Title")->SetState(OBJ_BORDER, true);
+    page.InsertNew<tNormalText>()->SetText("On the page");
     chart->PlotArea().SetBrush(tBrushRecord{});
     const std::size_t lineCount = Draw().lines.size();
 
