@@ -154,7 +154,8 @@ void tPainterDevice::DrawRasterLine(tPolyline line, const tDevicePen& pen) {
         width = WholePixels(width);
         for (tDevicePoint& point : line) point = Snapped(point, width);
     }
-    const bool isRound = width * density_ >= kMinRoundPixels;
+    // Round ends are dear, so a long line does not get them sooner on a denser screen.
+    const bool isRound = width * (isLong ? 1 : density_) >= kMinRoundPixels;
     SetPen(pen.colour, width, isRound ? Qt::RoundCap : Qt::SquareCap);
     for (const tPolyline& dash : Dashes({&line, 1}, pen)) {
         for (const auto section : Sections(dash, kSectionPoints)) {
@@ -214,15 +215,23 @@ void tPainterDevice::MakeStamp(const tSymbol& symbol, double lineWidth) {
     stampCentre_ = Snapped({reach, reach}, lineWidth);
     stampSymbol_ = symbol;
 
-    QPainter painter(&stamp_);
-    tPainterDevice(painter).tDevice::DrawSymbol(stampCentre_, symbol);
+    {
+        QPainter painter(&stamp_);
+        tPainterDevice(painter).tDevice::DrawSymbol(stampCentre_, symbol);
+    }
+    stamp_.setDevicePixelRatio(1);
 }
 
 void tPainterDevice::DrawSymbol(tDevicePoint centre, const tSymbol& symbol) {
     const double lineWidth = WholePixels(symbol.style.outline ? symbol.style.outline->width : 0);
     if (!isRaster_ || symbol.size + lineWidth > kMaxStampPixels) return tDevice::DrawSymbol(centre, symbol);
     if (symbol != stampSymbol_) MakeStamp(symbol, lineWidth);
-    painter_.drawImage(ToQPoint(Snapped(centre, lineWidth) - stampCentre_), stamp_);
+    // Only when it is given true pixels does Qt copy them without resampling.
+    const QPointF corner = ToQPoint(Snapped(centre, lineWidth) - stampCentre_) * density_;
+    const QTransform before = painter_.transform();
+    if (density_ != 1) painter_.scale(1 / density_, 1 / density_);
+    painter_.drawImage(corner.toPoint(), stamp_);
+    if (density_ != 1) painter_.setTransform(before);
 }
 
 void tPainterDevice::DrawText(tDevicePoint start, std::string_view text, const tDeviceFont& font) {
