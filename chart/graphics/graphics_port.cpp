@@ -212,6 +212,8 @@ void tGraphicsPort::Marker(double x, double y, double size, int type, const tBru
     const tDeviceRect bounds = Widened({x, y, x, y}, size);
     tSymbol symbol{type, size * mapping_.scale, SelectBrush(brush)};
     if (!Contains(reach_, bounds)) return;
+    // A highlighted outline alone would hardly show round a solid symbol.
+    if (highlighting_ && brush.pattern == FILL_SOLID) symbol.style.brush = {FILL_SOLID, kHighlightColour};
 
     const tDevicePoint centre = mapping_.PageToDevice(x, y);
     const bool hasStrokes = type >= kCrossSymbol && type <= kCircledPlusSymbol;
