@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -18,6 +19,39 @@ QString PlainName(const QString& menuText) {
     return menuText.section('\t', 0, 0).remove('&').remove("...").trimmed();
 }
 
+// Items for the worksheet and for the chart share letters, and Qt's own search stops at a greyed one.
+class tMenu final : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QList<QAction*> named = EnabledItemsFor(event->text());
+        if (named.isEmpty()) return QMenu::keyPressEvent(event);
+        // Unlike setActiveAction, the arrow key opens no sub-menu that would take the next letter.
+        for (qsizetype step = 0; step < actions().size(); ++step) {
+            Press(Qt::Key_Down);
+            if (named.contains(activeAction())) break;
+        }
+        if (named.size() == 1 && activeAction() == named.front()) Press(Qt::Key_Return);
+    }
+
+private:
+    void Press(Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QMenu::keyPressEvent(&event);
+    }
+
+    QList<QAction*> EnabledItemsFor(const QString& letter) const {
+        QList<QAction*> items = actions();
+        items.removeIf([&](const QAction* item) {
+            return letter.isEmpty() || !item->isEnabled() ||
+                   !item->text().contains('&' + letter, Qt::CaseInsensitive);
+        });
+        return items;
+    }
+};
+
 }  // namespace
 
 tCommandActions::tCommandActions(QMainWindow& window, std::function<void(tCommand)> execute)
@@ -31,7 +65,9 @@ tCommandActions::tCommandActions(QMainWindow& window, std::function<void(tComman
             menus_[row.command] = menu;
             if (menu) menu->addAction(action);
         } else if (row.text) {
-            open.push_back(menu ? menu->addMenu(row.text) : window.menuBar()->addMenu(row.text));
+            QWidget* holder = menu ? static_cast<QWidget*>(menu) : window.menuBar();
+            open.push_back(new tMenu(row.text, holder));
+            holder->addAction(open.back()->menuAction());
         } else {
             open.back()->addSeparator();
         }

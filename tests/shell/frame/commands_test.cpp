@@ -2,7 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QToolBar>
 #include <gmock/gmock.h>
 
@@ -89,6 +90,24 @@ TEST_F(CommandsTest, APopupMenuSharesTheCommandsAndTheirState) {
 
     ChooseFromPopup("Begin");
     EXPECT_NE(Main().Workbook(), nullptr);
+}
+
+TEST_F(CommandsTest, AMenuLetterPassesOverGreyedItemsAndStepsThroughTheOthers) {
+    Choose(tCommand::New);
+    Choose(tCommand::FocusChart);
+    QMenu* insert = Main().menuBar()->actions()[3]->menu();
+    insert->popup({10, 10});
+    QTest::keyClick(insert, 'n');  // "Mi&nor title" is greyed, "&New page" is not
+    EXPECT_EQ(Main().Workbook()->ChartPages().Count(), 2);
+
+    QMenu* view = Main().menuBar()->actions()[2]->menu();
+    view->addMenu("&Twin")->addAction("&Trap");
+    view->popup({10, 10});
+    for (const char* expected : {"&Toggle", "&Twin", "&Toggle"}) {
+        QTest::keyClick(view, 't');
+        EXPECT_TRUE(view->activeAction()->text().startsWith(expected));
+    }
+    view->close();
 }
 
 TEST_F(CommandsTest, CopiedCellsLastUntilTheClipboardChanges) {
