@@ -63,22 +63,30 @@ void ShowPageSettings(const tPageSettings& settings, tChartOptions& options) {
 }
 
 tPageSettings ChosenPageSettings(tPageSettings settings, const tChartOptions& options) {
-    settings.background =
-        options.backgroundColor == kWhite ? kNoColour : MatchPaletteColour(options.backgroundColor);
+    if (options.backgroundColor != settings.BackgroundColour()) {
+        settings.background =
+            options.backgroundColor == kWhite ? kNoColour : MatchPaletteColour(options.backgroundColor);
+    }
     settings.flags = ChosenFlags(options, kPageSwitches) | PaperSizeFlag(options.pageSize % kSizesInSeries) |
                      (options.pageSize >= kSizesInSeries ? PGS_USPAPER : 0) |
                      (options.rulerMillimetres ? 0 : PGS_RULERINCHES);
     return settings;
 }
 
+int Tenths(float percent) {
+    return RoundInt(percent * kTenthsPerPercent);
+}
+
 void ShowChartSettings(const tChartSettings& settings, tChartOptions& options) {
-    for (const auto& item : kLengths)
-        options.*item.field = RoundInt(settings.*item.length * kTenthsPerPercent);
+    for (const auto& item : kLengths) options.*item.field = Tenths(settings.*item.length);
     ShowFlags(settings.incrementFlags, kIncrementSwitches, options);
 }
 
 tChartSettings ChosenChartSettings(tChartSettings settings, const tChartOptions& options) {
-    for (const auto& item : kLengths) settings.*item.length = options.*item.field / kTenthsPerPercent;
+    for (const auto& item : kLengths) {
+        float& length = settings.*item.length;
+        if (options.*item.field != Tenths(length)) length = options.*item.field / kTenthsPerPercent;
+    }
     settings.incrementFlags = ChosenFlags(options, kIncrementSwitches);
     return settings;
 }
@@ -96,16 +104,17 @@ void ShowAttributes(tChart* chart, tChartOptions& options) {
     options.defaultFont.size = kShownFontSize;
 }
 
+// Only what was changed: the dialog shows every pattern as a solid fill, and a colour without its pair.
 void ApplyAttributes(tChart* chart, const tChartOptions& shown, const tChartOptions& chosen) {
     tPenRecord pen = DefaultPen();
-    pen.SetColour(chosen.lineColor);
+    if (chosen.lineColor != shown.lineColor) pen.SetColour(chosen.lineColor);
     SetDefaultPen(pen);
     SetDefaultFont(EditedFont(DefaultFont(), shown.defaultFont, chosen.defaultFont));
 
     tBrushRecord brush = PlotAreaBrush(chart);
-    brush.fill.colour = MatchPaletteColour(chosen.plotAreaColor);
-    // The dialog shows every pattern as a solid fill, which must not replace it unasked.
+    if (chosen.plotAreaColor != shown.plotAreaColor) brush.fill.colour = MatchPaletteColour(chosen.plotAreaColor);
     if (chosen.plotAreaMode != shown.plotAreaMode) brush.pattern = chosen.plotAreaMode;
+    if (brush == PlotAreaBrush(chart)) return;
     chart ? chart->PlotArea().SetBrush(brush) : SetDefaultBrush(brush);
 }
 

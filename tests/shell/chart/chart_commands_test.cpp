@@ -283,5 +283,13 @@ TEST_F(ChartCommandsTest, TheOptionsGoToThisPageOrToAll) {
     EXPECT_EQ(DefaultChartSettings, Chart().Settings());
 }
 
+TEST_F(ChartCommandsTest, ChartOptionsThatAreOnlyConfirmedChangeNothing) {
+    Window().SelectObject(&Chart());
+    Choose(Shrink);  // to sizes that the dialog shows rounded
+    const tBytes before = StoredPage();
+    Choose(ChartOptions, [](tFormDriver form) { form.Ok(); });
+    EXPECT_EQ(StoredPage(), before);
+}
+
 }  // namespace
 }  // namespace zp::test
