@@ -112,7 +112,8 @@ void ApplyAttributes(tChart* chart, const tChartOptions& shown, const tChartOpti
     SetDefaultFont(EditedFont(DefaultFont(), shown.defaultFont, chosen.defaultFont));
 
     tBrushRecord brush = PlotAreaBrush(chart);
-    if (chosen.plotAreaColor != shown.plotAreaColor) brush.fill.colour = MatchPaletteColour(chosen.plotAreaColor);
+    if (chosen.plotAreaColor != shown.plotAreaColor)
+        brush.fill.colour = MatchPaletteColour(chosen.plotAreaColor);
     if (chosen.plotAreaMode != shown.plotAreaMode) brush.pattern = chosen.plotAreaMode;
     if (brush == PlotAreaBrush(chart)) return;
     chart ? chart->PlotArea().SetBrush(brush) : SetDefaultBrush(brush);

@@ -74,8 +74,8 @@ void tChartWindow::LeavePage() {
 }
 
 void tChartWindow::ShowPage() {
-    horizontalBar_->Follow(ActivePage().Settings());
-    verticalBar_->Follow(ActivePage().Settings());
+    horizontalBar_->SetRangeFromPaper(ActivePage().Settings());
+    verticalBar_->SetRangeFromPaper(ActivePage().Settings());
     view_->MarkStale();
     Body()->update();
 }

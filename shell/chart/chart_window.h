@@ -53,6 +53,8 @@ private:
     void Print();
     void ExportMetafile();
     void EditVector();
+    bool CopySelection();
+    void PasteObject();
     void DeleteSelection();
 
     // chart_window_format.cpp

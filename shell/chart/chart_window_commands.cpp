@@ -96,18 +96,12 @@ void tChartWindow::ExportMetafile() {
 
 void tChartWindow::HandleEditCommands() {
     const auto hasSelection = [this] { return Selected() != nullptr; };
-    Handle(tCommand::Copy, hasSelection, [this] {
-        view_->BringUpToDate();
-        CopyObject(*Selected(), Frame().Clipboard());
-    });
+    Handle(tCommand::Copy, hasSelection, [this] { CopySelection(); });
     HandleEdit(tCommand::Cut, hasSelection, [this] {
-        if (CopyObject(*Selected(), Frame().Clipboard())) DeleteSelection();
+        if (CopySelection()) DeleteSelection();
     });
     HandleEdit(
-        tCommand::Paste, [this] { return Frame().Clipboard().HasAnything(); },
-        [this] {
-            if (auto object = ObjectToPaste(Frame().Clipboard())) selection_.Paste(std::move(object));
-        });
+        tCommand::Paste, [this] { return Frame().Clipboard().HasAnything(); }, [this] { PasteObject(); });
     HandleEdit(tCommand::Delete, hasSelection, [this] { DeleteSelection(); });
     HandleEdit(tCommand::EditSelection, hasSelection, [this] { Selected()->Edit(); });
     HandleEdit(
@@ -115,6 +109,15 @@ void tChartWindow::HandleEditCommands() {
     Handle(
         tCommand::SelectAll, [this] { return !ActivePage().IsEmpty() && Selected() != &ActivePage(); },
         [this] { SelectObject(&ActivePage()); });
+}
+
+bool tChartWindow::CopySelection() {
+    view_->BringUpToDate();
+    return CopyObject(*Selected(), Frame().Clipboard());
+}
+
+void tChartWindow::PasteObject() {
+    if (auto object = ObjectToPaste(Frame().Clipboard())) selection_.Paste(std::move(object));
 }
 
 void tChartWindow::DeleteSelection() {

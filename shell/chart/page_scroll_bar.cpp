@@ -20,7 +20,7 @@ tPageScrollBar::tPageScrollBar(Qt::Orientation orientation, std::function<void(f
     });
 }
 
-void tPageScrollBar::Follow(const tPageSettings& settings) {
+void tPageScrollBar::SetRangeFromPaper(const tPageSettings& settings) {
     const auto millimetres = [this](tPoint point) {
         return RoundLong((orientation() == Qt::Horizontal ? point.x : point.y) / kMillimetre);
     };

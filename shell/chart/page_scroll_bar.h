@@ -14,8 +14,8 @@ public:
     // The offset is in page units. Only the user's scrolling is reported.
     tPageScrollBar(Qt::Orientation orientation, std::function<void(float offset)> scrolled);
 
-    // Takes its range from the paper and its position from the page's offset.
-    void Follow(const tPageSettings& settings);
+    // Also takes its position from the page's offset.
+    void SetRangeFromPaper(const tPageSettings& settings);
 };
 
 }  // namespace zp

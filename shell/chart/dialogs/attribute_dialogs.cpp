@@ -16,7 +16,6 @@ using dlg::Column;
 using dlg::Fields;
 using dlg::Row;
 
-constexpr double kPageUnitsPerInch = 2540;
 constexpr int kSampleMargin = 5;
 
 // A colour that is merely confirmed keeps its pair, which may follow the palette or stand for no line.
