@@ -30,10 +30,15 @@ add_compile_options(-ffp-contract=off)
 # GCC 12 sees overlapping copies in correct std::string code (GCC bug 105329).
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
+if(ZP_FUZZ)
+    set(ZP_SANITIZE ON)
+endif()
+
 if(ZP_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     # The instrumented code misleads GCC's flow analysis; the plain build keeps the warning.
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=address,undefined)
+    add_compile_options($<$<BOOL:${ZP_FUZZ}>:-fsanitize=fuzzer-no-link>)
 endif()
