@@ -54,9 +54,22 @@ bool ShowsColour(const tBitPattern& bits, int column, int row) {
     return (bits[row & kLast] >> (kLast - (column & kLast)) & 1) == 0;
 }
 
+// The rectangles grow in number with the area, so a shape larger than a usual page gets a coarser pattern.
+double PatternCellSize(std::span<const tPolyline> polygons, double pixel) {
+    constexpr double kMostCellsAcross = 1200;
+    double size = pixel;
+    for (const tPolyline& polygon : polygons) {
+        if (polygon.empty()) continue;
+        const auto [left, right] = std::ranges::minmax(polygon, {}, &tDevicePoint::x);
+        const auto [top, bottom] = std::ranges::minmax(polygon, {}, &tDevicePoint::y);
+        size = std::max(size, std::max(right.x - left.x, bottom.y - top.y) / kMostCellsAcross);
+    }
+    return size;
+}
+
 // The rectangles that the clear bits of the pattern make within a shape.
 std::vector<tPolyline> ColouredRuns(std::span<const tPolyline> polygons, const tDeviceBrush& brush) {
-    const double size = brush.pixel;
+    const double size = PatternCellSize(polygons, brush.pixel);
     const tDevicePoint firstCentre{size / 2, size / 2};
     const auto cell = [size](double position) { return RoundLong(position / size - 0.5); };
     std::vector<tPolyline> runs;

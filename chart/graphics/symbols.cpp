@@ -48,10 +48,15 @@ std::vector<tPolyline> SymbolStrokes(tDevicePoint centre, int type, double size)
 }
 
 void tDevice::DrawSymbol(tDevicePoint centre, const tSymbol& symbol) {
+    // A pattern costs by its area, and a vector has thousands of symbols.
+    constexpr double kMostPatternCells = 64;
+    tShapeStyle style = symbol.style;
+    style.brush.pixel = std::max(style.brush.pixel, symbol.size / kMostPatternCells);
+
     if (const tPolyline polygon = SymbolPolygon(centre, symbol.type, symbol.size); !polygon.empty()) {
-        DrawPolygons({&polygon, 1}, symbol.style);
+        DrawPolygons({&polygon, 1}, style);
     } else if (symbol.type != kCrossSymbol && symbol.type != kPlusSymbol) {
-        DrawEllipse(SquareAround(centre, symbol.size), symbol.style);
+        DrawEllipse(SquareAround(centre, symbol.size), style);
     }
 
     const std::optional<tDevicePen>& pen = symbol.style.outline;

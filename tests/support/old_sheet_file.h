@@ -56,7 +56,8 @@ inline tBytes OldSheetFile() {
         {316, {500, 400}},
     });
     const tBytes ignored = OldChartRecord({{36, {1}}});
-    const tBytes bare = OldChartRecord({{42, {-1, -1, -1}}, {252, {-1}}, {268, {-1}}, {284, {-1}}, {300, {-1}}});
+    const tBytes bare =
+        OldChartRecord({{42, {-1, -1, -1}}, {252, {-1}}, {268, {-1}}, {284, {-1}}, {300, {-1}}});
     for (const tBytes* record : {&full, &ignored, &bare})
         file.insert(file.end(), record->begin(), record->end());
     return file;

@@ -33,7 +33,8 @@ void WriteSeeds(const zp::tPath& corpus) {
 
 }  // namespace
 
-// The application object is still alive when libFuzzer looks for leaks, and with it the font library's caches.
+// The application object is still alive when libFuzzer looks for leaks, and with it the font library's
+// caches.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
     return "leak:libfontconfig";
 }

@@ -154,7 +154,8 @@ void FuzzStrokeFont(tInput input) {
     Require(std::isfinite(font.TextWidth(text)), "a text has a width");
     for (const tPolyline& stroke : font.Strokes(text)) {
         Require(!stroke.empty(), "a stroke has a point");
-        for (const tDevicePoint point : stroke) Require(std::isfinite(point.x + point.y), "a point is finite");
+        for (const tDevicePoint point : stroke)
+            Require(std::isfinite(point.x + point.y), "a point is finite");
     }
 }
 
