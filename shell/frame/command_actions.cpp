@@ -105,7 +105,9 @@ void tCommandActions::ShowPopup(std::span<const tPopupItem> items, QPoint screen
             continue;
         }
         QAction* shared = Action(item.command);
-        QAction* action = menu->addAction(shared->icon(), item.text, shared, &QAction::trigger);
+        QAction* action = menu->addAction(shared->icon(), item.text);
+        // Queued, because a command that handles events would delete the closed menu under its own call.
+        QObject::connect(action, &QAction::triggered, shared, &QAction::trigger, Qt::QueuedConnection);
         action->setEnabled(item.allowed && shared->isEnabled());
     }
     if (screenPosition.x() > kLastLeftAlignedX) screenPosition.rx() -= menu->sizeHint().width();

@@ -92,6 +92,22 @@ TEST_F(CommandsTest, APopupMenuSharesTheCommandsAndTheirState) {
     EXPECT_NE(Main().Workbook(), nullptr);
 }
 
+TEST_F(CommandsTest, ALongCommandDoesNotDeleteThePopupMenuThatIsStillCallingIt) {
+    // As a long calculation does now and then.
+    QObject::connect(Main().Action(tCommand::New), &QAction::triggered,
+                     [] { QApplication::processEvents(); });
+    const tPopupItem items[] = {{tCommand::New, "Begin"}};
+    Main().ShowPopup(items, {10, 10});
+    const QPointer menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    menu->setActiveAction(menu->actions().front());
+
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, {});
+    QApplication::sendEvent(menu, &key);
+    EXPECT_TRUE(menu);
+    Settle();
+    EXPECT_NE(Main().Workbook(), nullptr);
+}
+
 TEST_F(CommandsTest, AMenuLetterPassesOverGreyedItemsAndStepsThroughTheOthers) {
     Choose(tCommand::New);
     Choose(tCommand::FocusChart);
