@@ -91,11 +91,6 @@ std::string tInStream::ReadTextField(int fieldSize) {
     return field.substr(0, std::min<std::size_t>(field.find('\0'), fieldSize - 1));
 }
 
-std::string tInStream::ReadShortStringField(int fieldSize) {
-    const std::size_t length = ReadU8();
-    return ReadChars(fieldSize - 1).substr(0, length);
-}
-
 bool tInStream::BeginObject(tTypeId expected) {
     const tTypeId id = ReadTypeId();
     if (id != expected && id != tTypeId::Nil) Fail(tStreamStatus::UnknownType, static_cast<int>(id));

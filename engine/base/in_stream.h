@@ -75,8 +75,6 @@ public:
     std::string ReadStreamString() { return ReadChars(ReadU16()); }
     // A zero-terminated text in a field of fixed size.
     std::string ReadTextField(int fieldSize);
-    // A length byte and its characters in a field of fixed size, which counts the length byte.
-    std::string ReadShortStringField(int fieldSize);
 
     tTypeId ReadTypeId() { return tTypeId{ReadU16()}; }
 

@@ -82,12 +82,6 @@ void tOutStream::WriteTextField(std::string_view text, int fieldSize) {
     WriteZeros(fieldSize - static_cast<int>(text.size()));
 }
 
-void tOutStream::WriteShortStringField(std::string_view text, int fieldSize) {
-    text = text.substr(0, fieldSize - 1);
-    WriteShortString(text);
-    WriteZeros(fieldSize - 1 - static_cast<int>(text.size()));
-}
-
 void tOutStream::WriteCollectionHeader(std::size_t count, tCollectionShape shape) {
     constexpr int kMaxCount = std::numeric_limits<std::int16_t>::max();
     if (count > kMaxCount) return Fail(tStreamStatus::WriteError);

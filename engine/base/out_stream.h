@@ -62,7 +62,6 @@ public:
     void WriteShortString(std::string_view text);
     void WriteStreamString(std::string_view text);
     void WriteTextField(std::string_view text, int fieldSize);
-    void WriteShortStringField(std::string_view text, int fieldSize);
 
     void WriteTypeId(tTypeId id) { WriteValue(id); }
 

@@ -10,7 +10,6 @@ namespace zp {
 enum class tTypeId : std::uint16_t {
     Nil = 0,
     Collection = 50,
-    StringCollection = 51,
     TextCollection = 69,
 
     CellEmpty = 1201,
@@ -24,24 +23,12 @@ enum class tTypeId : std::uint16_t {
     CellBlock = 1213,
     Workbook = 1220,
 
+    // The ids between these belong to the panes, which a desktop file does not record.
     MsgLine = 1235,
     MsgWindow = 1236,
     StatusText = 1300,
     ProgressGauge = 1301,
-    TabScroller = 1302,
     ChartWindow = 1310,
-    PageScrollBar = 1311,
-    ChartView = 1312,
-    ChartTabs = 1313,
-    Ruler = 1314,
-    CornerBox = 1320,
-    SheetGrid = 1321,
-    SheetTabs = 1322,
-    AddressBox = 1323,
-    RowHeader = 1324,
-    ColumnHeader = 1325,
-    CellEditor = 1326,
-    SheetScrollBar = 1327,
     SheetWindow = 1328,
     ButtonBar = 12301,
 

@@ -38,7 +38,8 @@ void tCodeWriter::EmitAddress(tOpcode opcode, const tCellAddress& address) {
 }
 
 void tCodeWriter::EmitText(tOpcode opcode, std::string_view text) {
-    text = text.substr(0, kMaxTextLength);
+    overflowed_ = overflowed_ || text.size() > kMaxTextLength;
+    if (overflowed_) return;
     std::array<std::uint8_t, 1 + kMaxTextLength> operand{static_cast<std::uint8_t>(text.size())};
     std::ranges::copy(text, operand.begin() + 1);
     Append(opcode, {operand.data(), 1 + text.size()});

@@ -257,9 +257,9 @@ bool tCompiler::Argument(tArgKind kind) {
 
 bool tCompiler::RawText() {
     const std::string_view text = scanner_.ReadUpTo(')');
-    if (text.size() > kMaxTextLength) return Fail(kCodeTooLong);
-    scanner_.MarkGood();
     code_.EmitText(OP_TEXT, text);
+    if (!Fits()) return false;
+    scanner_.MarkGood();
     return true;
 }
 

@@ -30,7 +30,6 @@ public:
 
     // The page has changed, and is to be drawn again.
     void MarkStale();
-    bool IsStale() const { return stale_; }
     // Draws a stale page now. Objects know their boxes only from being drawn.
     void BringUpToDate();
 

@@ -24,7 +24,6 @@ private:
 class tProgressGauge : public tPane {
 public:
     std::int64_t Position() const { return position_; }
-    std::int64_t Total() const { return total_; }
 
     void Start(std::int64_t total);
     void SetPosition(std::int64_t position);

@@ -1,6 +1,5 @@
 // How long a page with one chart takes to draw into an image the size of a large window.
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -41,11 +40,3 @@ BENCHMARK_CAPTURE(DrawPage, full_scattered, 6, kRowCount, 2.0)->Unit(benchmark::
 
 }  // namespace
 }  // namespace zp
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -78,11 +78,3 @@ BENCHMARK(RedrawPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zp
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

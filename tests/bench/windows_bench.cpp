@@ -58,11 +58,3 @@ BENCHMARK(RepaintMillion)
 
 }  // namespace
 }  // namespace zp
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -47,14 +47,12 @@ TEST(Stream, WritesAndReadsACollectionOfObjects) {
 TEST(Stream, CutsTextsToTheirFields) {
     tOutStream out;
     out.WriteTextField("abcdef", 4);
-    out.WriteShortStringField("a", 3);
     out.WriteStreamString("xy");
     const tBytes bytes = out.Bytes();
-    EXPECT_EQ(bytes, Hex("'abc'00  01'a'00  0200'xy'"));
+    EXPECT_EQ(bytes, Hex("'abc'00  0200'xy'"));
 
     tInStream in(bytes);
     EXPECT_EQ(in.ReadTextField(4), "abc");
-    EXPECT_EQ(in.ReadShortStringField(3), "a");
     EXPECT_EQ(in.ReadStreamString(), "xy");
 }
 

@@ -105,7 +105,8 @@ TEST(Compiler, RefusesWhatDoesNotFitTheCode) {
     tRecordingHost host;
     EXPECT_EQ(PARSE(sum + ";", kB5).formula.code.Bytes().size(), kMaxCodeLength);
 
-    for (const std::string& entry : {sum + ";x", sum + "+1", "=" + std::string(100000, '(')}) {
+    for (const std::string& entry :
+         {sum + ";x", sum + "+1", "=1;" + std::string(256, 'x'), "=" + std::string(100000, '(')}) {
         host.errors.clear();
         EXPECT_TRUE(PARSE(entry, kB5).formula.Has(FF_ERROR_REPORTED));
         EXPECT_THAT(host.errors, testing::ElementsAre("PARSE: Code size limit 1024 exceeded."));
