@@ -84,7 +84,7 @@ tBytes PlotSeed(std::uint32_t vectorFlags, std::uint32_t axisFlags) {
 tBytes BitmapFile(int bitsPerPixel, int compression, std::string_view bits) {
     const tBytes colours = Hex(bitsPerPixel <= 8 ? "00000000 FF804000" : "");
     return Written([&](tOutStream& out) {
-        tBitmapFileHeader{}.Write(out);
+        tBitmapFileHeader{}.Store(out);
         out.Write(Hex("28000000 03000000 02000000 0100"));
         out.WriteU16(bitsPerPixel);
         out.WriteU32(compression);
