@@ -227,17 +227,20 @@ void tForm::Refuse(tCheckedEdit& edit, const QString& message) {
 }
 
 void tForm::ShowRefusal() {
-    const tRefusal refusal = *std::exchange(refusal_, std::nullopt);
-    if (!isVisible()) return;
+    if (isVisible()) ReturnTo(*refusal_->edit, refusal_->message);
+    // Only now: the edit that has just lost the focus may be bad too, and the two would take it in turns.
+    refusal_.reset();
+}
 
-    TurnToPageOf(*refusal.edit);
-    refusal.edit->setFocus();
-    refusal.edit->selectAll();
-    if (refusal.message.isEmpty()) {
+void tForm::ReturnTo(tCheckedEdit& edit, const QString& message) {
+    TurnToPageOf(edit);
+    edit.setFocus();
+    edit.selectAll();
+    if (message.isEmpty()) {
         QApplication::beep();
         return;
     }
-    QMessageBox box(QMessageBox::Critical, "Error", refusal.message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, "Error", message, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -97,6 +97,7 @@ private:
     void Refresh();
     bool Check(tCheckedEdit& edit);
     void ShowRefusal();
+    void ReturnTo(tCheckedEdit& edit, const QString& message);
 
     QDialogButtonBox* buttons_;
     std::vector<std::function<void()>> updates_;

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QTest>
 
 #include "tests/dialogs/dialog_test.h"
@@ -92,6 +93,23 @@ TEST(SortDialog, ABadKeyKeepsItOpen) {
         EXPECT_TRUE(SameBytes(spec, kBlockBToF));
         EXPECT_EQ(script.messages, std::vector<std::string>(key.times, key.message));
     }
+}
+
+TEST(SortDialog, OfTwoBadKeysOnlyTheFirstIsReported) {
+    tModalScript script([](tFormDriver form) {
+        for (const char* group : {"Sort first on", "Then sort on"}) {
+            auto* edit = form.Group(group).Find<QLineEdit>("Column");
+            const QSignalBlocker notTyped(edit);
+            edit->setText("G");
+        }
+        form.Group("Then sort on").Find("Column")->setFocus();
+        form.Press(Qt::Key_Return);
+        EXPECT_TRUE(form.Group("Sort first on").HasFocus("Column"));
+        form.Cancel();
+    });
+    tSortSpec spec = kBlockBToF;
+    EXPECT_FALSE(DOSORTCELLSDLG(spec));
+    EXPECT_THAT(script.messages, testing::SizeIs(testing::Le(2)));  // on leaving it, and on OK
 }
 
 TEST(WorksheetOptionsDialog, EachBoxEditsItsOwnBits) {

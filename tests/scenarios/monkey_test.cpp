@@ -37,7 +37,7 @@ namespace zp::test {
 namespace {
 
 constexpr int kDefaultSteps = 500;
-constexpr int kStepsToReachEverything = 5000;
+constexpr int kStepsToReachEverything = 20'000;
 constexpr int kStepsBetweenSaves = 20;
 constexpr int kStepsBetweenFreshStarts = 250;  // by then little is left of the sample workbook
 constexpr int kPatienceMs = 2000;              // before Ctrl+Break
