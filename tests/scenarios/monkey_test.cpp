@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <gmock/gmock.h>
 
+#include "chart/objects/hit_list.h"
 #include "platform/help_viewer.h"
 #include "platform/qt_text.h"
 #include "shell/chart/chart_view.h"
@@ -64,7 +65,16 @@ tBytes Content(const tBytes& stored) {
     for (const auto& sheet : copy->Sheets()) sheet->View() = {};
     for (const auto& page : copy->ChartPages()) {
         page->SetSettings({.flags = page->Settings().flags, .background = page->Settings().background});
-        ExportPage(page->Settings(), [&](tGraphicsPort& port) { page->Draw(port); });
+        ExportPage(page->Settings(), [&](tGraphicsPort& port) {
+            page->Draw(port);
+            // An empty caption is laid out only when it is drawn alone, as an export may do.
+            tHitList objects;
+            page->CollectHits(objects, {}, true);
+            for (int left = objects.Count(); left > 0; --left) {
+                if (tChartObject* object = objects.Next(); object->GetTypeId() == tTypeId::AxisCaption)
+                    object->Draw(port);
+            }
+        });
     }
     return Stored(*copy);
 }
