@@ -15,8 +15,11 @@ namespace {
 constexpr int kMaxBins = 1024;
 constexpr int kAutomaticBins = 100;
 
-void WriteFit(tEvalContext& context, const tFitResult& fit, int order) {
+void WriteFit(tEvalContext& context, const tFitResult& fit, int order, const tEvalArg& y, tEvalArg x) {
     tResults results = tResults::BelowFormula(context);
+    results.Protect(y);
+    x.sheet->ClipToUsed(x.address);
+    results.Protect(x);
     results.AddLabel(0, 0, "r2");
     results.Add(1, 0, fit[FitRSquaredIndex(order)]);
     for (int power = 0; power <= order; ++power) {
@@ -63,7 +66,7 @@ void RunRegression(tEvalContext& context, tEvalArg y, tEvalArg x, int order) {
     order = std::clamp(order, 0, kMaxPolyOrder);
     tFitResult fit{};
     const tFitCode code = PolyFit(points, order, fit);
-    if (Succeeded(code)) return WriteFit(context, fit, order);
+    if (Succeeded(code)) return WriteFit(context, fit, order, y, x);
     ReportRangeError(
         context, code == tFitCode::TooFewPoints ? tEvalError::NotEnoughData : tEvalError::SingularMatrix, y);
 }
@@ -79,6 +82,7 @@ void RunHistogram(tEvalContext& context, tEvalArg range, double binWidth) {
     for (const double value : values) ++counts[bins.IndexOf(value)];
 
     tResults results = tResults::BelowFormula(context);
+    results.Protect(range);
     for (int bin = 0; bin <= bins.last; ++bin) {
         results.Add(0, bin, bins.Centre(bin));
         results.Add(1, bin, counts[bin]);

@@ -153,5 +153,31 @@ TEST_F(Procedures, WriteNothingWhenTheyFail) {
     }
 }
 
+// A table that would land on the cells that its procedure reads would lose them, and change the next result.
+TEST_F(Procedures, KeepTheirTablesOffTheirInput) {
+    using enum tEvalError;
+    const struct {
+        const char* formula;
+        const char* detail;
+    } cases[] = {
+        {"=regression(C1..C9,A1..A9)", "C1..C9"},
+        {"=regression(A1..A9,C1..C9)", "C1..C9"},
+        {"=regression(A,C)", "C"},
+        {"=histogram(C1..C9,1)", "C1..C9"},
+        {"=correlmatrix(C1..D9)", "C1..D9"},
+        {"=covarmatrix(C1..D9)", "C1..D9"},
+        {"=invert(C2..D3)", "C2..D3"},
+        {"=eigen(C2..D3)", "C2..D3"},
+    };
+    for (const auto& [formula, detail] : cases) {
+        Fill({{1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, {2, 3, 5, 7, 11, 13, 17, 19, 23}, {1, 2, 2, 5, 7, 1, 3, 8, 9},
+              {1, 2, 3}});
+        ExpectFailure("B1", formula, OverwritesInput, detail);
+        EXPECT_EQ(sheet.Value("C2"), 3) << formula;
+        EXPECT_EQ(sheet.Value("D3"), 2) << formula;
+        EXPECT_FALSE(sheet.Cell("B2")) << formula;
+    }
+}
+
 }  // namespace
 }  // namespace zp
