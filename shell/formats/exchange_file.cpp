@@ -74,12 +74,16 @@ bool WriteExchangeFile(const tPath& name, const tCellAddress& block, const tWork
                     [&](tOutStream& out) { WriteFields(out, block, sheet, '\t', FieldOf); });
 }
 
-bool ReadExchangeFile(tInputFile file, tCellPosition start, tWorksheet& sheet) {
+bool ReadExchangeFile(tInputFile file, tCellPosition start, tWorksheet& sheet,
+                      const std::function<bool(tCellPosition)>& mayFill) {
     tTextReader reader(file, sheet);
+    reader.Target().HoldBack();
     reader.ForEachLine(start.row, [&](std::string_view line, int row) {
         ImportLine(reader, line, {start.column, row}, sheet);
     });
-    return reader.Finish();
+    if (!reader.Finish() || !std::ranges::all_of(reader.Target().HeldPlaces(), mayFill)) return false;
+    reader.Target().Commit();
+    return true;
 }
 
 }  // namespace zp

@@ -48,6 +48,8 @@ public:
     // Shows the failure, if there was one.
     bool Finish();
 
+    tImportTarget& Target() { return target_; }
+
 private:
     tInputFile& file_;
     tProgressScope progress_;

@@ -170,7 +170,10 @@ TEST_F(Procedures, KeepTheirTablesOffTheirInput) {
         {"=eigen(C2..D3)", "C2..D3"},
     };
     for (const auto& [formula, detail] : cases) {
-        Fill({{1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, {2, 3, 5, 7, 11, 13, 17, 19, 23}, {1, 2, 2, 5, 7, 1, 3, 8, 9},
+        Fill({{1, 2, 3, 4, 5, 6, 7, 8, 9},
+              {},
+              {2, 3, 5, 7, 11, 13, 17, 19, 23},
+              {1, 2, 2, 5, 7, 1, 3, 8, 9},
               {1, 2, 3}});
         ExpectFailure("B1", formula, OverwritesInput, detail);
         EXPECT_EQ(sheet.Value("C2"), 3) << formula;
