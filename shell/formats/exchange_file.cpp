@@ -30,16 +30,6 @@ tCellState StateOf(std::string_view field) {
                                                                    : kExchangeStateWords.StateFor(field);
 }
 
-// A typed number ends at the exponent 307; a calculated one can be a little larger, and much smaller.
-std::optional<double> NumberOf(std::string_view field) {
-    if (const auto number = StrToReal(field)) return number;
-    field = Trim(field);
-    double value = 0;
-    const auto [end, error] = std::from_chars(field.begin(), field.end(), value);
-    const bool isNumber = error == std::errc() && end == field.end() && std::isfinite(value);
-    return isNumber ? std::optional(value) : std::nullopt;
-}
-
 // A text that comes back as it was sent stays a text and in one piece, even "007" or "Sample 1".
 bool IsReturnedText(std::string_view field, tCellPosition at, const tWorksheet& sheet) {
     const tCellEmpty* cell = sheet.GetCell(at.column, at.row);
@@ -47,7 +37,7 @@ bool IsReturnedText(std::string_view field, tCellPosition at, const tWorksheet& 
 }
 
 void ImportField(tTextReader& reader, std::string_view field, tCellPosition at, bool isWholeLine) {
-    if (const auto number = NumberOf(field)) {
+    if (const auto number = DataNumber(field)) {
         reader.PutNumber(at, *number);
     } else if (const tCellState state = StateOf(field)) {
         reader.PutNumber(at, 0, state);

@@ -1,6 +1,9 @@
 #include "shell/formats/export.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -14,6 +17,7 @@ namespace zp {
 namespace {
 
 using tExporter = bool (*)(const tPath&, const tCellAddress&, const tWorksheet&);
+using tImporter = bool (*)(tInputFile, tCellPosition, tWorksheet&);
 
 class Export : public testing::Test {
 protected:
@@ -98,6 +102,64 @@ TEST_F(Export, TextInColumns) {
         EXPECT_EQ(Exported(ExportText, "result.txt", block), line + std::string("\r\n"));
         EXPECT_EQ(BlockAsText(test::Range(block), sheet), line + std::string("\r\n"));
     }
+}
+
+// Whatever number an export writes, the import reads back as the value of that text. In DIF the values keep
+// 15 digits, so most come back exactly; the largest double, rounded up there, means that double.
+TEST_F(Export, WhatItWritesIsReadBack) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const struct {
+        double value;
+        double fromDif;  // Python: float("%.14e" % value), which overflows for the largest
+    } kValues[] = {
+        {1, 1},
+        {1e308, 1e308},
+        {5e-321, 5e-321},
+        {-0.0, 0},
+        {kLargest, kLargest},
+        {-kLargest, -kLargest},
+        {0.1 + 0.2, 0.3},
+        {4.9406564584124654e-324, 4.9406564584124654e-324},
+        {2.2250738585072014e-308, 2.2250738585072e-308},
+        {1e-310, 1e-310},
+        {-1.25e-300, -1.25e-300},
+        {123456789.12345679, 123456789.123457},
+        {-1234567, -1234567},
+    };
+    const int count = std::ssize(kValues);
+    for (int row = 0; const auto& [value, fromDif] : kValues) sheet.SetNumber(0, row++, value);
+    const std::string block = "A1..A" + std::to_string(count);
+
+    constexpr struct {
+        const char* name;
+        tExporter write;
+        tImporter read;
+    } kFormats[] = {
+        {"out.dif", ExportDIF, ImportDIF},
+        {"out.csv", ExportCSV, ImportCSV},
+        {"out.txt", ExportText, ImportText},
+        {"OUT.DAT", ExportText, ImportText},
+    };
+    for (const auto& format : kFormats) {
+        SCOPED_TRACE(format.name);
+        const std::string written = Exported(format.write, format.name, block);
+        test::tTestSheet copy;
+        ASSERT_TRUE(format.read(directory / format.name, {}, copy));
+        std::istringstream lines(written);
+        for (int row = 0; row < count; ++row) {
+            SCOPED_TRACE(kValues[row].value);
+            double expected = kValues[row].fromDif;
+            if (format.read != ImportDIF) {
+                std::string line;
+                std::getline(lines, line);
+                expected = std::strtod(line.c_str(), nullptr);
+                if (std::isinf(expected)) expected = std::copysign(kLargest, expected);
+            }
+            ASSERT_TRUE(copy.GetValue(0, row)) << "read as a text: " << test::Listing(copy);
+            EXPECT_EQ(*copy.GetValue(0, row), expected);
+        }
+    }
+    EXPECT_THAT(host.errors, testing::IsEmpty());
 }
 
 TEST_F(Export, PythonReadsOurCsv) {
