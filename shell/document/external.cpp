@@ -52,7 +52,8 @@ bool IsInstalled(const tPath& directory) {
     }
     std::error_code error;
     const tPath ownDirectory = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    return !error && (directory == ownDirectory || IsWithin(directory, ownDirectory.parent_path() / "share"));
+    return !error && (directory == ownDirectory ||
+                      IsWithin(directory, ownDirectory.parent_path() / "share" / "zephyrplot"));
 }
 
 // The user is asked once for each program.
