@@ -39,9 +39,9 @@ public:
     // Whether results may go to the area, for a procedure that must know before it starts.
     bool Admits(const tCellAddress& area);
 
-    // Writes what was added and forgets it; true when all of it was written. A number that is not finite, or a
-    // result on the formula's own cell or on an input, is an error, and nothing is written. Results beyond the
-    // edge of the sheet are left out, with a line in the messages window.
+    // Writes what was added and forgets it; true when all of it was written. A number that is not finite, or
+    // a result on the formula's own cell or on an input, is an error, and nothing is written. Results beyond
+    // the edge of the sheet are left out, with a line in the messages window.
     bool Write();
 
 private:
