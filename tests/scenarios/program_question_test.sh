@@ -15,6 +15,7 @@ finish() {
     rm -rf "$scratch"
 }
 trap finish EXIT
+trap 'fail "a command failed on line $LINENO"' ERR
 
 fail() {
     echo "FAILED: $1" >&2
@@ -69,16 +70,16 @@ xdotool type '=external(A1, allowed 5)'
 xdotool key Return
 await "the question about the first program" has_focus Query
 xdotool key Return
-await "the allowed program" test -e allowed.ran
+await "the allowed program's answer" grep -qx 5 EXTERNAL.DAT
 await "the main window after Yes" has_focus Zephyrplot
 
 xdotool type '=external(A1, refused 4)'
 xdotool key Return
 await "the question about the second program" has_focus Query
-rm EXTERNAL.DAT
+rm -f EXTERNAL.DAT allowed.ran
 xdotool key Escape
 await "the main window after No" has_focus Zephyrplot
-[[ ! -e refused.ran ]] || fail "a program ran that the user refused"
+[[ ! -e refused.ran && ! -e allowed.ran ]] || fail "a program ran that the user refused"
 [[ ! -e EXTERNAL.DAT ]] || fail "the exchange file was written for a refused program"
 
 xdotool key ctrl+s
