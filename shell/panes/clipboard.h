@@ -16,13 +16,14 @@ class tWorksheet;
 // What was copied, kept whole for pasting inside the program. It belongs to no workbook.
 struct tClipboardObjects {
     tClipboardObjects();
-    explicit tClipboardObjects(std::unique_ptr<tWorksheet> copied);
+    explicit tClipboardObjects(std::shared_ptr<const tWorksheet> copied);
     explicit tClipboardObjects(std::unique_ptr<tChartObject> copied);
     tClipboardObjects(tClipboardObjects&&) noexcept;
     tClipboardObjects& operator=(tClipboardObjects&&) noexcept;
     ~tClipboardObjects();
 
-    std::unique_ptr<tWorksheet> cells;
+    // Shared with the data offered to other programs, which is made from them when they ask.
+    std::shared_ptr<const tWorksheet> cells;
     std::unique_ptr<tChartObject> chartObject;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/sheet/sheet_clipboard.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -30,6 +31,41 @@ void PasteCells(const tWorksheet& cells, tCellPosition start, tWorksheet& sheet)
     sheet.RecalcRange(pasted, true);
 }
 
+// The copied cells as other programs see them, made only when one of them asks, and then kept.
+class tCellsMimeData : public QMimeData {
+public:
+    // The cells stand from A1 on, as many columns and rows as the block.
+    tCellsMimeData(std::shared_ptr<const tWorksheet> cells, const tCellAddress& block)
+        : cells_(std::move(cells)),
+          block_(tCellAddress::Block(0, 0, block.ColumnCount() - 1, block.RowCount() - 1)) {}
+
+    QStringList formats() const override {
+        return QMimeData::formats() << QString(kDifMimeType) << QString(kTextMimeType);
+    }
+    bool hasFormat(const QString& type) const override { return formats().contains(type); }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType metaType) const override {
+        if (type == kDifMimeType) {
+            if (!dif_) dif_ = ToCodePage850(QString::fromStdString(BlockAsDIF(block_, *cells_))) + '\0';
+            return *dif_;
+        }
+        if (type == kTextMimeType) {
+            if (!text_) text_ = QString::fromStdString(BlockAsText(block_, *cells_));
+            return *text_;
+        }
+        return QMimeData::retrieveData(type, metaType);
+    }
+
+private:
+    static constexpr const char* kTextMimeType = "text/plain";
+
+    std::shared_ptr<const tWorksheet> cells_;
+    tCellAddress block_;
+    mutable std::optional<QByteArray> dif_;
+    mutable std::optional<QString> text_;
+};
+
 // As UTF-8, without the zero byte that some programs end their data with.
 std::string ForImport(const QString& text) {
     return text.section(QChar::Null, 0, 0).toStdString();
@@ -39,12 +75,9 @@ std::string ForImport(const QString& text) {
 
 void CopyToClipboard(const tWorksheet& sheet, tCellAddress block, tClipboard& clipboard) {
     const tBusyScope busy;
-    auto cells = std::make_unique<tWorksheet>(nullptr, "");
-    CopyRange(&sheet, block, 0, 0, *cells);
-
-    auto data = std::make_unique<QMimeData>();
-    data->setData(kDifMimeType, ToCodePage850(QString::fromStdString(BlockAsDIF(block, sheet))) + '\0');
-    data->setText(QString::fromStdString(BlockAsText(block, sheet)));
+    auto cells = std::make_shared<tWorksheet>(nullptr, "");
+    CopyRange(&sheet, block, 0, 0, *cells);  // clips the block to the used extent
+    auto data = std::make_unique<tCellsMimeData>(cells, block);
     clipboard.Put(std::move(data), tClipboardObjects(std::move(cells)));
 }
 

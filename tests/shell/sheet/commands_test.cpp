@@ -138,7 +138,7 @@ TEST_F(SheetCommandsTest, TheClipboardServesOtherProgramsAndPrefersTheirDif) {
     Select("A1", "B1");
     Press("Ctrl+X");
     EXPECT_EQ(Cells(), ".");
-    EXPECT_EQ(clipboard.text().simplified(), "1.5µg");
+    EXPECT_EQ(clipboard.text(), "1.5\tµg\n");
 
     auto* foreign = new QMimeData;
     foreign->setData(kDifMimeType,
@@ -149,6 +149,22 @@ TEST_F(SheetCommandsTest, TheClipboardServesOtherProgramsAndPrefersTheirDif) {
     clipboard.setText("7\t8\n");
     Press("Down, Ctrl+V");
     EXPECT_EQ(Cells(), "1.5 \xB0S/7 8");
+}
+
+// Other programs get what was copied, whenever they ask, and the program keeps its own cells.
+TEST_F(SheetCommandsTest, TheClipboardOffersTheCellsAsTheyWereCopied) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    EnterCells(Sheet(), "2 =A1*3/x .");
+    Select("A1", "C2");
+    Press("Ctrl+C");
+    EnterCells(Sheet(), "5");
+    EXPECT_THAT(clipboard.mimeData()->formats(), testing::IsSupersetOf({"text/plain", kDifMimeType}));
+    EXPECT_EQ(clipboard.mimeData()->data("text/plain"), "2\t6\nx\t\n");
+    EXPECT_THAT(clipboard.mimeData()->data(kDifMimeType).toStdString(), HasSubstr("0,6\r\nV\r\n"));
+
+    Click("A3");
+    Press("Ctrl+V");
+    EXPECT_EQ(Cells(), "5 =A1*3/x ./2 =A3*3/x .");
 }
 
 TEST_F(SheetCommandsTest, OptionsApplyToOneWorksheetOrToAll) {
