@@ -7,6 +7,7 @@
 
 #include "engine/sheet/range_operations.h"
 #include "engine/sheet/worksheet.h"
+#include "shell/formats/exchange_file.h"
 #include "shell/formats/export.h"
 #include "shell/formats/import.h"
 #include "shell/panes/clipboard.h"
@@ -93,8 +94,13 @@ void PasteFromClipboard(const tClipboard& clipboard, tCellPosition start, tWorks
             ForImport(bytes.isValidUtf8() ? QString::fromUtf8(bytes) : FromCodePage850(bytes));
         ImportDIF({kSourceName, dif}, start, sheet);
     } else if (data->hasText()) {
+        // Other spreadsheets separate their cells with tabs, and an empty cell must keep its place.
         const std::string text = ForImport(data->text());
-        ImportText({kSourceName, text}, start, sheet);
+        if (text.find('\t') != std::string::npos) {
+            ReadExchangeFile({kSourceName, text}, start, sheet);
+        } else {
+            ImportText({kSourceName, text}, start, sheet);
+        }
     }
 }
 
