@@ -23,7 +23,7 @@ tClipboard::tClipboard() {
 }
 
 void tClipboard::Put(std::unique_ptr<QMimeData> data, tClipboardObjects objects) {
-    data->setData(objects.cells ? "ZPWClipSheet" : "ZPWClipChart", {});
+    data->setData(objects.cells ? kCellsMimeType : kChartObjectMimeType, {});
     offered_ = data.get();
     QGuiApplication::clipboard()->setMimeData(data.release());
     Restore(std::move(objects));

@@ -13,6 +13,11 @@ namespace zp {
 class tChartObject;
 class tWorksheet;
 
+// The formats that mark the program's own objects. Cells travel under theirs whole, to another running copy
+// of the program, in the form that the desktop file keeps them in.
+inline constexpr const char* kCellsMimeType = "ZPWClipSheet";
+inline constexpr const char* kChartObjectMimeType = "ZPWClipChart";
+
 // What was copied, kept whole for pasting inside the program. It belongs to no workbook.
 struct tClipboardObjects {
     tClipboardObjects();

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/in_stream.h"
+#include "engine/base/out_stream.h"
 #include "engine/sheet/range_operations.h"
 #include "engine/sheet/worksheet.h"
 #include "shell/formats/exchange_file.h"
@@ -40,6 +42,7 @@ public:
         : cells_(std::move(cells)),
           block_(tCellAddress::Block(0, 0, block.ColumnCount() - 1, block.RowCount() - 1)) {}
 
+    // The marker of the cells is among the formats of the base, once the clipboard has set it.
     QStringList formats() const override {
         return QMimeData::formats() << QString(kDifMimeType) << QString(kTextMimeType);
     }
@@ -50,6 +53,12 @@ protected:
         if (type == kDifMimeType) {
             if (!dif_) dif_ = ToCodePage850(QString::fromStdString(BlockAsDIF(block_, *cells_))) + '\0';
             return *dif_;
+        }
+        if (type == kCellsMimeType) {
+            tOutStream out;
+            out.Put(cells_.get());
+            const tBytes bytes = out.Bytes();
+            return QByteArray(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
         }
         if (type == kTextMimeType) {
             if (!text_) text_ = QString::fromStdString(BlockAsText(block_, *cells_));
@@ -66,6 +75,15 @@ private:
     mutable std::optional<QByteArray> dif_;
     mutable std::optional<QString> text_;
 };
+
+// What another running copy of the program copied; null when it is not there, or not sound.
+std::unique_ptr<tWorksheet> CellsOf(const QMimeData& data) {
+    if (!data.hasFormat(kCellsMimeType)) return nullptr;
+    const QByteArray bytes = data.data(kCellsMimeType);
+    tInStream in(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size()));
+    std::unique_ptr<tWorksheet> cells = in.Get<tWorksheet>();
+    return in.Ok() && in.Remaining() == 0 ? std::move(cells) : nullptr;
+}
 
 // As UTF-8, without the zero byte that some programs end their data with.
 std::string ForImport(const QString& text) {
@@ -88,7 +106,9 @@ void PasteFromClipboard(const tClipboard& clipboard, tCellPosition start, tWorks
     const QMimeData* data = tClipboard::Data();
     if (!data) return;
     const tBusyScope busy;
-    if (data->hasFormat(kDifMimeType)) {
+    if (const auto cells = CellsOf(*data)) {
+        PasteCells(*cells, start, sheet);
+    } else if (data->hasFormat(kDifMimeType)) {
         const QByteArray bytes = data->data(kDifMimeType);
         const std::string dif =
             ForImport(bytes.isValidUtf8() ? QString::fromUtf8(bytes) : FromCodePage850(bytes));

@@ -167,6 +167,27 @@ TEST_F(SheetCommandsTest, TheClipboardOffersTheCellsAsTheyWereCopied) {
     EXPECT_EQ(Cells(), "5 =A1*3/x ./2 =A3*3/x .");
 }
 
+// Another running copy of the program pastes the cells themselves, formulas and all.
+TEST_F(SheetCommandsTest, CellsPassWholeToAnotherCopyOfTheProgram) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    EnterCells(Sheet(), "2 =A1*3");
+    Select("A1", "B1");
+    Press("Ctrl+C");
+    const QByteArray cells = clipboard.mimeData()->data(kCellsMimeType);
+    const QByteArray dif = clipboard.mimeData()->data(kDifMimeType);
+
+    for (const QByteArray& offered : {cells, cells.left(cells.size() - 1), cells + 'x', QByteArray()}) {
+        auto* other = new QMimeData;  // as that copy offers them, or with damaged cells
+        other->setData(kCellsMimeType, offered);
+        other->setData(kDifMimeType, dif);
+        clipboard.setMimeData(other);
+        Sheet().Clear();
+        Click("A2");
+        Press("Ctrl+V");
+        EXPECT_EQ(Cells(), offered == cells ? ". ./2 =A2*3" : ". ./2 6");
+    }
+}
+
 TEST_F(SheetCommandsTest, OptionsApplyToOneWorksheetOrToAll) {
     const tSheetOptions defaults = DefaultSheetOptions;
     Choose(InsertPage);
