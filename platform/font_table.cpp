@@ -171,7 +171,8 @@ QString tScalableFont::Characters(std::string_view text) const {
 }
 
 double tScalableFont::Width(std::string_view text, double height) const {
-    if (doubleByteEncoding_) return QFontMetricsF(font_).horizontalAdvance(Characters(text)) * ScaleFor(height);
+    if (doubleByteEncoding_)
+        return QFontMetricsF(font_).horizontalAdvance(Characters(text)) * ScaleFor(height);
     double width = 0;
     for (const char code : text) {
         std::optional<double>& advance = advances_[static_cast<unsigned char>(code)];

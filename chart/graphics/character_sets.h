@@ -23,7 +23,8 @@ constexpr std::size_t CharacterLength(std::string_view text, int characterSet) {
     if (text.size() < 2) return text.size();
     const auto lead = static_cast<unsigned char>(text.front());
     switch (characterSet) {
-    case kShiftJisCharacterSet: return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1;
+    case kShiftJisCharacterSet:
+        return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1;
     case kHangulCharacterSet:
     case kChineseSimplifiedCharacterSet:
     case kChineseTraditionalCharacterSet: return lead >= 0x81 && lead <= 0xFE ? 2 : 1;

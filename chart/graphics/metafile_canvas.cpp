@@ -177,9 +177,11 @@ void tMetaCanvas::DrawText(tDevicePoint start, std::string_view text, std::span<
         // A character of two bytes has a spacing for each, and is drawn whole.
         double x = 0;
         for (std::size_t i = 0; i < spacings.size();) {
-            const std::size_t length = std::max<std::size_t>(CharacterLength(text.substr(i), font.characterSet), 1);
+            const std::size_t length =
+                std::max<std::size_t>(CharacterLength(text.substr(i), font.characterSet), 1);
             draw(x, text.substr(i, length));
-            for (const std::size_t end = std::min(i + length, spacings.size()); i < end; ++i) x += unit * spacings[i];
+            for (const std::size_t end = std::min(i + length, spacings.size()); i < end; ++i)
+                x += unit * spacings[i];
         }
     }
     for (const auto& [flag, drop] :

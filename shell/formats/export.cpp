@@ -55,7 +55,8 @@ void WriteDifCell(tOutStream& out, const tCellEmpty* cell) {
 
 using tDifCellWriter = void (*)(tOutStream&, const tCellEmpty*);
 
-void WriteDifTable(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet, tDifCellWriter writeCell) {
+void WriteDifTable(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet,
+                   tDifCellWriter writeCell) {
     WriteDifHeaderItem(out, "TABLE", 1, "Zephyrplot");
     WriteDifHeaderItem(out, "VECTORS", std::max(block.ColumnCount(), 0));
     WriteDifHeaderItem(out, "TUPLES", std::max(block.RowCount(), 0));

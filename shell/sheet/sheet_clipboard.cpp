@@ -1,7 +1,6 @@
 #include "shell/sheet/sheet_clipboard.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -34,7 +33,8 @@ void PasteCells(const tWorksheet& cells, tCellPosition start, tWorksheet& sheet)
     sheet.RecalcRange(pasted, true);
 }
 
-// The copied cells as other programs see them, made only when one of them asks, and then kept.
+// The copied cells as other programs see them. Each format is made when a program asks for it, and is not
+// kept, so that a block that is mostly empty costs nothing until then, and nothing after.
 class tCellsMimeData : public QMimeData {
 public:
     // The cells stand from A1 on, as many columns and rows as the block.
@@ -50,19 +50,14 @@ public:
 
 protected:
     QVariant retrieveData(const QString& type, QMetaType metaType) const override {
-        if (type == kDifMimeType) {
-            if (!dif_) dif_ = ToCodePage850(QString::fromStdString(BlockAsDIF(block_, *cells_))) + '\0';
-            return *dif_;
-        }
+        if (type == kDifMimeType)
+            return ToCodePage850(QString::fromStdString(BlockAsDIF(block_, *cells_))) + '\0';
+        if (type == kTextMimeType) return QString::fromStdString(BlockAsText(block_, *cells_));
         if (type == kCellsMimeType) {
             tOutStream out;
             out.Put(cells_.get());
             const tBytes bytes = out.Bytes();
             return QByteArray(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-        }
-        if (type == kTextMimeType) {
-            if (!text_) text_ = QString::fromStdString(BlockAsText(block_, *cells_));
-            return *text_;
         }
         return QMimeData::retrieveData(type, metaType);
     }
@@ -72,8 +67,6 @@ private:
 
     std::shared_ptr<const tWorksheet> cells_;
     tCellAddress block_;
-    mutable std::optional<QByteArray> dif_;
-    mutable std::optional<QString> text_;
 };
 
 // What another running copy of the program copied; null when it is not there, or not sound.

@@ -100,7 +100,10 @@ void RenderForAnotherProgram(benchmark::State& state) {
 
 BENCHMARK(CopyTheCellsAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyToTheClipboard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(RenderForAnotherProgram)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderForAnotherProgram)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWindows)->Unit(benchmark::kMillisecond);
 BENCHMARK(RepaintMillion)
     ->Args({0, 0})

@@ -67,16 +67,18 @@ TEST_F(Export, TheClipboardCarriesValues) {
               "\t-1.25e-300\t-\tERROR\t\n");
 
     const std::string dif = BlockAsDIF(test::Range("A1..E2"), sheet);
-    EXPECT_EQ(dif,
-              "TABLE\r\n0,1\r\n\"Zephyrplot\"\r\nVECTORS\r\n0,5\r\n\"\"\r\nTUPLES\r\n0,2\r\n\"\"\r\nDATA\r\n0,"
-              "0\r\n\"\"\r\n"
-              "-1,0\r\nBOT\r\n1,0\r\n\"abc\"\r\n0,15\r\nV\r\n0,30\r\nV\r\n0,0.3333333333333333\r\nV\r\n1,0\r\n"
-              "\"a tab\"\r\n"
-              "-1,0\r\nBOT\r\n1,0\r\n\"\"\r\n0,-1.25E-300\r\nV\r\n0,0\r\nNA\r\n0,0\r\nERROR\r\n1,0\r\n\"\"\r\n"
-              "-1,0\r\nEOD\r\n");
+    EXPECT_EQ(
+        dif,
+        "TABLE\r\n0,1\r\n\"Zephyrplot\"\r\nVECTORS\r\n0,5\r\n\"\"\r\nTUPLES\r\n0,2\r\n\"\"\r\nDATA\r\n0,"
+        "0\r\n\"\"\r\n"
+        "-1,0\r\nBOT\r\n1,0\r\n\"abc\"\r\n0,15\r\nV\r\n0,30\r\nV\r\n0,0.3333333333333333\r\nV\r\n1,0\r\n"
+        "\"a tab\"\r\n"
+        "-1,0\r\nBOT\r\n1,0\r\n\"\"\r\n0,-1.25E-300\r\nV\r\n0,0\r\nNA\r\n0,0\r\nERROR\r\n1,0\r\n\"\"\r\n"
+        "-1,0\r\nEOD\r\n");
     test::tTestSheet copy;
     EXPECT_TRUE(ImportDIF({"copy", dif}, {}, copy));
-    EXPECT_EQ(test::Listing(copy), "A1=<abc> B1=15 C1=30 D1=0.3333333333333333 E1=<a tab> B2=-1.25e-300 C2=n/a D2=error");
+    EXPECT_EQ(test::Listing(copy),
+              "A1=<abc> B1=15 C1=30 D1=0.3333333333333333 E1=<a tab> B2=-1.25e-300 C2=n/a D2=error");
 }
 
 TEST_F(Export, CsvQuotesAndNeverCuts) {

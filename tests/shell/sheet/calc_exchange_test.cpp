@@ -1,4 +1,5 @@
-// Cells exchanged with another spreadsheet, LibreOffice Calc, run headless. Skipped where it is not installed.
+// Cells exchanged with another spreadsheet, LibreOffice Calc, run headless. Skipped where it is not
+// installed.
 
 #include <cstdlib>
 
@@ -14,7 +15,9 @@ namespace {
 
 class CalcExchange : public tWorksheetTest {
 protected:
-    static bool Has(const char* command) { return std::system((command + std::string(" >/dev/null 2>&1")).c_str()) == 0; }
+    static bool Has(const char* command) {
+        return std::system((command + std::string(" >/dev/null 2>&1")).c_str()) == 0;
+    }
 
     // Hands Calc what we offer, and the cells it is to copy for us, and keeps what it gives back.
     void Exchange(std::string_view theirCells) {
@@ -31,7 +34,8 @@ protected:
     void PasteTheirs(std::initializer_list<const char*> formats) {
         auto* data = new QMimeData;
         for (const char* format : formats) {
-            const std::string bytes = ReadFile(directory / (format == kDifMimeType ? "theirs.dif" : "theirs.txt"));
+            const std::string bytes =
+                ReadFile(directory / (format == kDifMimeType ? "theirs.dif" : "theirs.txt"));
             data->setData(format, QByteArray(bytes.data(), std::ssize(bytes)));
         }
         QGuiApplication::clipboard()->setMimeData(data);
@@ -44,7 +48,9 @@ TEST_F(CalcExchange, EachReadsTheOthersNumbers) {
     if (!Has("command -v soffice") || !Has("/usr/bin/python3 -c 'import uno'"))
         GTEST_SKIP() << "LibreOffice Calc with python3-uno is not installed";
 
-    EnterCells(Sheet(), "1 2.5 =A1+B1 \xB5g =LN(0)/-0.5 1e-20 =A2*B2 =Sheet1.B2*2 NAN/123456789 x =SQRT(2) . =A3*0.001");
+    EnterCells(
+        Sheet(),
+        "1 2.5 =A1+B1 \xB5g =LN(0)/-0.5 1e-20 =A2*B2 =Sheet1.B2*2 NAN/123456789 x =SQRT(2) . =A3*0.001");
     Select("A1", "E3");
     Press("Ctrl+C");
     Exchange("1\t=A1+1\t\xC2\xB5g\n=1/0\t0.1\t=B1*3\n-2.5E-7\t\tx\n");
