@@ -67,7 +67,7 @@ tCellAddress UsedBlock(const tWorksheet& sheet) {
     return tCellAddress::Block(0, 0, sheet.LastUsedColumn(), sheet.LastUsedRow());
 }
 
-// What Ctrl+C costs until the window takes the next keystroke.
+// What Ctrl+C costs until the window takes the next keystroke; the goal for "million" is under a second.
 void CopyToTheClipboard(benchmark::State& state) {
     const tWorksheet sheet = CopiedSheet(static_cast<int>(state.range(0)));
     tClipboard clipboard;
