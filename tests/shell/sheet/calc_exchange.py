@@ -54,18 +54,16 @@ class Offer(unohelper.Base, XTransferable):
         return data if isinstance(data, str) else uno.ByteSequence(data)
 
 
-def cells_of(sheet, columns=8, rows=8):
+def cells_of(sheet):
+    """The cells of A1:H8, read in one call."""
     lines = []
-    for row in range(rows):
-        for column in range(columns):
-            cell = sheet.getCellByPosition(column, row)
-            kind = cell.getType().value
+    for row, values in enumerate(sheet.getCellRangeByName("A1:H8").getDataArray()):
+        for column, value in enumerate(values):
             name = chr(ord("A") + column) + str(row + 1)
-            if kind == "VALUE" or (kind == "FORMULA" and cell.getError() == 0 and cell.getString() != ""
-                                   and cell.getFormulaResultType2().value == "VALUE"):
-                lines.append(f"{name} VALUE {cell.getValue()!r}")
-            elif kind != "EMPTY":
-                lines.append(f"{name} TEXT {cell.getString()}")
+            if isinstance(value, float):
+                lines.append(f"{name} VALUE {value!r}")
+            elif value != "":
+                lines.append(f"{name} TEXT {value}")
     return "\n".join(lines) + "\n"
 
 
@@ -102,18 +100,6 @@ def main(folder):
                                                     (prop("Hidden", True),))
             return document, document.getSheets().getByIndex(0)
 
-        # Our DIF, through Paste Special.
-        document, sheet = new_sheet()
-        with open(os.path.join(folder, "ours.dif"), "rb") as f:
-            clipboard.setContents(Offer({DIF: f.read()}), None)
-        controller = document.getCurrentController()
-        controller.select(sheet.getCellRangeByName("A1"))
-        dispatcher.executeDispatch(controller.getFrame(), ".uno:ClipboardFormatItems", "", 0,
-                                   (prop("SelectedFormat", DIF_FORMAT_ID),))
-        with open(os.path.join(folder, "pasted-dif.txt"), "w", encoding="utf-8") as f:
-            f.write(cells_of(sheet))
-        document.close(True)
-
         # Our text, split at tabs, as UTF-8.
         url = uno.systemPathToFileUrl(os.path.abspath(os.path.join(folder, "ours.txt")))
         document = desktop.loadComponentFromURL(url, "_blank", 0, (
@@ -141,15 +127,22 @@ def main(folder):
             with open(os.path.join(folder, name), "wb") as f:
                 f.write(data.encode("utf-8") if isinstance(data, str) else data.value)
         document.close(True)
-        try:
-            desktop.terminate()
-        except Exception:
-            pass  # the bridge goes down with the program
-        process.wait(timeout=60)
+
+        # Our DIF, through Paste Special.
+        document, sheet = new_sheet()
+        with open(os.path.join(folder, "ours.dif"), "rb") as f:
+            clipboard.setContents(Offer({DIF: f.read()}), None)
+        controller = document.getCurrentController()
+        controller.select(sheet.getCellRangeByName("A1"))
+        dispatcher.executeDispatch(controller.getFrame(), ".uno:ClipboardFormatItems", "", 0,
+                                   (prop("SelectedFormat", DIF_FORMAT_ID),))
+        # Headless, the program fails a moment after this paste, so the cells are read at once, and last.
+        pasted = cells_of(sheet)
+        with open(os.path.join(folder, "pasted-dif.txt"), "w", encoding="utf-8") as f:
+            f.write(pasted)
     finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
+        process.kill()
+        process.wait()
         shutil.rmtree(profile, ignore_errors=True)
 
 
