@@ -26,7 +26,7 @@ protected:
         WriteFile(directory / "ours.dif", std::string_view(dif.constData(), dif.size()));
         WriteFile(directory / "ours.txt", offered.text().toStdString());
         WriteFile(directory / "theirs-in.txt", theirCells);
-        const std::string command = "/usr/bin/python3 " ZP_CALC_EXCHANGE " '" + directory.Path().native() +
+        const std::string command = "/usr/bin/python3 '" ZP_CALC_EXCHANGE "' '" + directory.Path().native() +
                                     "' <'" + (directory / "theirs-in.txt").native() + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
@@ -34,8 +34,8 @@ protected:
     void PasteTheirs(std::initializer_list<const char*> formats) {
         auto* data = new QMimeData;
         for (const char* format : formats) {
-            const std::string bytes =
-                ReadFile(directory / (format == kDifMimeType ? "theirs.dif" : "theirs.txt"));
+            const std::string bytes = ReadFile(
+                directory / (std::string_view(format) == kDifMimeType ? "theirs.dif" : "theirs.txt"));
             data->setData(format, QByteArray(bytes.data(), std::ssize(bytes)));
         }
         QGuiApplication::clipboard()->setMimeData(data);
