@@ -130,10 +130,32 @@ TEST(Fonts, StandardFacesHaveTheirKnownWidthsAndSymbolIsGreek) {
     EXPECT_FALSE(device.FindFace("No Such Face"));
 }
 
-TEST(Fonts, GreekAndCyrillicTextsOfMetaFilesKeepTheirLetters) {
-    EXPECT_EQ(tScalableFont::Of({.face = "Arial"}).Characters("\xC4t"), u"Ät");
-    EXPECT_EQ(tScalableFont::Of({.face = "Arial", .characterSet = 161}).Characters("\xC4t"), u"Δt");
-    EXPECT_EQ(tScalableFont::Of({.face = "Arial", .characterSet = 204}).Characters("\xC4t"), u"Дt");
+TEST(Fonts, TextsOfMetaFilesKeepTheLettersOfTheirCharacterSets) {
+    constexpr struct {
+        int characterSet;
+        const char* bytes;
+        const char16_t* letters;
+    } kCases[] = {
+        {0, "\xC4t", u"Ät"},
+        {161, "\xC4t", u"Δt"},
+        {204, "\xC4t", u"Дt"},
+        {177, "\xF9\xEC\xE5\xED", u"שלום"},
+        {178, "\xD3\xE1\xC7\xE3", u"سلام"},
+        {222, "\xE4\xB7\xC2", u"ไทย"},
+        {128, "A\x93\xFA\x96{\x8C\xEA", u"A日本語"},  // "{" is the second byte of a character
+        {129, "\xC7\xD1\xB1\xB9 1", u"한국 1"},
+        {134, "\xD6\xD0\xCE\xC4", u"中文"},
+        {136, "\xA4\xA4\xA4\xE5", u"中文"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.characterSet);
+        EXPECT_EQ(tScalableFont::Of({.face = "Arial", .characterSet = c.characterSet}).Characters(c.bytes),
+                  QString::fromUtf16(c.letters));
+    }
+    // A character of two bytes is as wide as the letter it stands for, not as two Latin ones.
+    const tScalableFont& japanese = tScalableFont::Of({.face = "Arial", .characterSet = 128});
+    EXPECT_DOUBLE_EQ(japanese.Width("\x93\xFA\x93\xFA", 10), 2 * japanese.Width("\x93\xFA", 10));
+    EXPECT_DOUBLE_EQ(japanese.Width("AA", 10), tScalableFont::Of({.face = "Arial"}).Width("AA", 10));
 }
 
 TEST(Fonts, TheFontDialogKeepsPortableNames) {

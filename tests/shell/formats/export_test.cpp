@@ -57,11 +57,32 @@ TEST_F(Export, Dif) {
         "-1,0\r\nBOT\r\n1,0\r\n\"abc\"\r\n0, 1.50000000000000E+0001\r\nV\r\n1,0\r\n\"=B1*2\"\r\n"
         "-1,0\r\nBOT\r\n1,0\r\n\"\"\r\n0,-1.25000000000000E-0300\r\nV\r\n0,0\r\nNA\r\n-1,0\r\nEOD\r\n";
     EXPECT_EQ(Exported(ExportDIF, "out.dif", "A1..C2"), expected);
-    EXPECT_EQ(BlockAsDIF(test::Range("A1..C2"), sheet), expected);
 
     test::tTestSheet copy;
     EXPECT_TRUE(ImportDIF({"copy", expected}, {}, copy));
     EXPECT_EQ(test::Listing(copy), "A1=<abc> B1=15 C1=<=B1*2> B2=-1.25e-300 C2=n/a");
+}
+
+TEST_F(Export, TheClipboardCarriesValues) {
+    EnterRow(0, {"\"abc", "15", "=B1*2", "=1/3", "a\ttab"});
+    EnterRow(1, {"", "-1.25e-300", "NAN", "=1/0", "'-"});
+    EXPECT_EQ(BlockAsText(test::Range("A1..E2"), sheet),
+              "abc\t15\t30\t0.333333\ta tab\n"
+              "\t-1.25e-300\t-\tERROR\t\n");
+
+    const std::string dif = BlockAsDIF(test::Range("A1..E2"), sheet);
+    EXPECT_EQ(
+        dif,
+        "TABLE\r\n0,1\r\n\"Zephyrplot\"\r\nVECTORS\r\n0,5\r\n\"\"\r\nTUPLES\r\n0,2\r\n\"\"\r\nDATA\r\n0,"
+        "0\r\n\"\"\r\n"
+        "-1,0\r\nBOT\r\n1,0\r\n\"abc\"\r\n0,15\r\nV\r\n0,30\r\nV\r\n0,0.3333333333333333\r\nV\r\n1,0\r\n"
+        "\"a tab\"\r\n"
+        "-1,0\r\nBOT\r\n1,0\r\n\"\"\r\n0,-1.25E-300\r\nV\r\n0,0\r\nNA\r\n0,0\r\nERROR\r\n1,0\r\n\"\"\r\n"
+        "-1,0\r\nEOD\r\n");
+    test::tTestSheet copy;
+    EXPECT_TRUE(ImportDIF({"copy", dif}, {}, copy));
+    EXPECT_EQ(test::Listing(copy),
+              "A1=<abc> B1=15 C1=30 D1=0.3333333333333333 E1=<a tab> B2=-1.25e-300 C2=n/a D2=error");
 }
 
 TEST_F(Export, CsvQuotesAndNeverCuts) {
@@ -100,7 +121,6 @@ TEST_F(Export, TextInColumns) {
         sheet.Clear();
         EnterRow(0, entries);
         EXPECT_EQ(Exported(ExportText, "result.txt", block), line + std::string("\r\n"));
-        EXPECT_EQ(BlockAsText(test::Range(block), sheet), line + std::string("\r\n"));
     }
 }
 
