@@ -57,6 +57,32 @@ TEST(Lowess, MatchesThePublishedExample) {
     EXPECT_THAT(ValuesOf(result), Pointwise(DoubleNear(0.0005), expected));
 }
 
+// Where most residuals of a pass are only rounding, no robust pass follows: weights from their median would
+// drop every point near an outlier, or all points. The curves come from the routine worked in exact
+// fractions.
+TEST(Lowess, WeighsNoPointByTheRoundingOfAnExactFit) {
+    std::vector<double> x(20), y(20);
+    for (int i = 0; i < 20; ++i) y[i] = 2 * (x[i] = i) + 1;
+    y[10] = 100;
+    const std::vector<double> nearOutlier{14.58602390158452,  21.57655490098351, 28.191229658378845,
+                                          32.32248617873163,  34.64741072064299, 36.32248617873163,
+                                          36.191229658378845, 33.57655490098351, 30.58602390158452};
+    for (const int passes : {2, 3}) {
+        tXYArray points = Points(x, y);
+        tSampleArray result(20);
+        ASSERT_TRUE(LowessSmooth(points, result, passes, 0.5));
+        const std::vector<double> values = ValuesOf(result);
+        EXPECT_THAT(std::vector(values.begin() + 6, values.begin() + 15),
+                    Pointwise(DoubleNear(1e-12), nearOutlier))
+            << passes;
+    }
+
+    tXYArray ties = Points({1, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 9});
+    tSampleArray result(6);
+    ASSERT_TRUE(LowessSmooth(ties, result, 2, 0.3));
+    EXPECT_THAT(ValuesOf(result), Pointwise(DoubleNear(1e-12), {1.5, 1.5, 3.0, 4.0, 5.0, 9.0}));
+}
+
 TEST(Lowess, SortsThePointsAndKeepsALineWhateverTheFraction) {
     for (const double fraction : {-1.0, 0.5, 1.0, 1e300, std::nan("")}) {
         tXYArray points = Points({1e9 + 5, 1e9, 1e9 + 3, 1e9 + 1, 1e9 + 2, 1e9 + 9}, {10, 0, 6, 2, 4, 18});
