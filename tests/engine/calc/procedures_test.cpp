@@ -20,7 +20,7 @@ TEST_F(Procedures, RegressionWritesItsTableBelowTheFormulaAndAnnouncesIt) {
 
     Run("H1", "=regression(A1..A4,B1..B4,0)");
     EXPECT_EQ(sheet.Source("H3"), "slope");
-    ExpectResults("I2..I3", {1 - (50 - 625.0 / 14) / 14, 25.0 / 14});
+    ExpectResults("I2..I3", {1 - (50 - 625.0 / 14) / 50, 25.0 / 14});  // 1 - SSE / sum of y squared
     EXPECT_FALSE(sheet.Cell("J3"));
 }
 

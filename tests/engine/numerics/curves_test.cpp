@@ -123,6 +123,15 @@ TEST(PolyFit, RecoversThePolynomialOfTheHighestOrder) {
     EXPECT_EQ(fit[FitRSquaredIndex(kMaxPolyOrder)], 1);
 }
 
+// NIST's NoInt2, whose three points are too few for the regression procedure: a slope of 8/11, and r-squared
+// 1 - SSE / sum of y squared = 1 - (3/11) / 41.
+TEST(FitSlope, MeasuresTheLineAgainstZero) {
+    tFitResult fit{};
+    ASSERT_EQ(FitSlope(Points({4, 5, 6}, {3, 4, 4}), fit), tFitCode::Slope);
+    EXPECT_NEAR(fit[0], 0.727272727272727, 1e-15);
+    EXPECT_NEAR(fit[FitRSquaredIndex(0)], 0.993348115299335, 1e-15);
+}
+
 TEST(PolyFit, HasAnOrderlyOutcomeForEveryDegenerateCase) {
     const struct {
         std::vector<double> x, y;
@@ -136,13 +145,13 @@ TEST(PolyFit, HasAnOrderlyOutcomeForEveryDegenerateCase) {
         {{0.1, 0.1, 0.7, 0.7}, {1, 2, 3, 4}, 2, tFitCode::Singular},
         {{0, 0, 0, 0}, {1, 2, 3, 4}, 0, tFitCode::AllXZero},
         {{1, 2, 4}, {0.1, 0.1, 0.1}, 1, tFitCode::Polynomial, 1},
-        {{1, 2, 3, 4}, {5, 5, 5, 5}, 0, tFitCode::Slope, 0},
+        {{1, 2, 3, 4}, {5, 5, 5, 5}, 0, tFitCode::Slope, 5.0 / 6},
     };
     for (const auto& [x, y, order, code, rSquared] : cases) {
         tFitResult fit{};
         EXPECT_EQ(PolyFit(Points(x, y), order, fit), code);
         if (Succeeded(code)) {
-            EXPECT_EQ(fit[FitRSquaredIndex(order)], rSquared);
+            EXPECT_DOUBLE_EQ(fit[FitRSquaredIndex(order)], rSquared);
         }
     }
 }
