@@ -115,6 +115,10 @@ TEST_F(Procedures, MatricesAreReadRowByRowWithEmptyCellsAsZero) {
     Run("G1", "=solve(A1..B2,H5..H6,Sheet2.C7..C8)");
     ExpectResults("H1..H2", {3, 1});
 
+    Fill({{1e-60, 0}, {0, 1}});
+    Run("D1", "=invert(A1..B2)");
+    ExpectResults("D2..E3", {1e60, 0, 0, 1}, 1e48);
+
     Fill({{2, 99}, {1, 2}});
     Run("D1", "=eigen(A1..B2)");
     const double r = std::sqrt(0.5);
