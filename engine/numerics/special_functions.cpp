@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "engine/base/maths.h"
@@ -192,6 +193,23 @@ tSplit BetaPoint(double p, double a, double b) {
     return InverseBeta(tTails::FromLower(p), a, b);
 }
 
+// A quantile that lies beyond the doubles is refused as out of range.
+double BeyondRange(double quantile) {
+    if (!std::isfinite(quantile)) SetMathError(MATH_ERR_RANGE);
+    return quantile;
+}
+
+// The logarithm of the beta point with lower tail p, where that point lies below 1e-300: there the tail is
+// x^a / (a B(a, b)) to the last digit. The inverses of t and F need only 1/x, which may be a double where x
+// is not.
+std::optional<double> LogOfFarBetaPoint(double p, double a, double b) {
+    constexpr double kFarLog = -690.0;  // about ln 1e-300
+    if (!(p > 0 && p < 0.5 && a > 0 && b > 0)) return std::nullopt;
+    const double logX = (std::log(p) + std::log(a) + GammaLn(a) + GammaLn(b) - GammaLn(a + b)) / a;
+    if (!(logX < kFarLog)) return std::nullopt;
+    return logX;
+}
+
 }  // namespace
 
 // The Lanczos approximation, which is good to about 2e-10.
@@ -249,6 +267,8 @@ double TDist(double t, int df) {
 
 // t = sqrt(df (1 - x) / x), with 1 - x found as such, so that a small t keeps its digits.
 double TInv(double p, int df) {
+    if (const auto logX = LogOfFarBetaPoint(p, df / 2.0, 0.5))
+        return BeyondRange(std::sqrt(df) * std::exp(-*logX / 2));
     const tSplit point = BetaPoint(p, df / 2.0, 0.5);
     if (MathError != MATH_OK) return point.x;
     if (point.x <= 0) return Refuse(MATH_ERR_TINV, point.x);
@@ -260,6 +280,9 @@ double FDist(double f, int df1, int df2) {
 }
 
 double FInv(double p, int df1, int df2) {
+    if (const auto logX = LogOfFarBetaPoint(p, df2 / 2.0, df1 / 2.0)) {
+        return BeyondRange(std::exp(std::log(static_cast<double>(df2) / df1) - *logX));
+    }
     const tSplit point = BetaPoint(p, df2 / 2.0, df1 / 2.0);
     if (MathError != MATH_OK) return point.x;
     if (point.x == 0) return Refuse(MATH_ERR_FINV, 0);

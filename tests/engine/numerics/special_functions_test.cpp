@@ -79,6 +79,8 @@ TEST(SpecialFunctions, FindQuantilesToTenDigitsOverTheWholeRangeOfDoubles) {
         {OUTCOME(TInv(1e-50, 1)), 6.3661977236758134e+49},
         {OUTCOME(TInv(1e-45, 1)), 6.3661977236758135e+44},
         {OUTCOME(TInv(1e-150, 1)), 6.3661977236758134e+149},
+        {OUTCOME(TInv(1e-300, 1)), 6.3661977236758133e+299},
+        {OUTCOME(TInv(1e-300, 2)), 9.9999999999999999e+149},
         {OUTCOME(TInv(1e-300, 30)), 51351443961.533557},
         {OUTCOME(TInv(0.999999999999999, 5)), 1.3160999910589972e-15},
         {OUTCOME(BetaInv(1e-10, 0.1, 0.1)), 8.8692806555503265e-98},
@@ -92,6 +94,7 @@ TEST(SpecialFunctions, FindQuantilesToTenDigitsOverTheWholeRangeOfDoubles) {
         {OUTCOME(ChiInv(0.999999999, 1)), 1.5707962379445898e-18},
         {OUTCOME(FInv(1e-200, 3, 4)), 1.8257418583505537e+100},
         {OUTCOME(FInv(1e-100, 1, 1)), 4.0528473456935107e+199},
+        {OUTCOME(FInv(1e-152, 1, 1)), 4.0528473456935103e+303},
         {OUTCOME(FInv(0.999999999999, 2, 7)), 9.9997787828052132e-13},
         {OUTCOME(Erf(1e-200)), 1.1283791670955126e-200},
         {OUTCOME(Erf(-3e-9)), -3.3851375012865377e-9},
@@ -103,14 +106,20 @@ TEST(SpecialFunctions, FindQuantilesToTenDigitsOverTheWholeRangeOfDoubles) {
     }
 }
 
-// Each quantile lies below the smallest double, or is found from a probability that lies there.
+// Each quantile lies below the smallest double, is found from a probability that lies there, or lies above
+// the largest double.
 TEST(SpecialFunctions, RefuseQuantilesThatDoublesCannotHold) {
-    const tOutcome cases[] = {
-        OUTCOME(GammaInv(1e-300, 0.5)), OUTCOME(BetaInv(1e-5, 0.001, 0.001)), OUTCOME(TInv(1e-200, 1)),
-        OUTCOME(FInv(1e-300, 1, 1)),    OUTCOME(ChiInv(1e-320, 3)),
+    const struct {
+        tOutcome outcome;
+        tMathError expected;
+    } cases[] = {
+        {OUTCOME(GammaInv(1e-300, 0.5)), MATH_ERR_INVERSE_NO_CONVERGENCE},
+        {OUTCOME(BetaInv(1e-5, 0.001, 0.001)), MATH_ERR_INVERSE_NO_CONVERGENCE},
+        {OUTCOME(ChiInv(1e-320, 3)), MATH_ERR_INVERSE_NO_CONVERGENCE},
+        {OUTCOME(TInv(1e-320, 1)), MATH_ERR_RANGE},
+        {OUTCOME(FInv(1e-300, 1, 1)), MATH_ERR_RANGE},
     };
-    for (const tOutcome& outcome : cases)
-        EXPECT_EQ(outcome.error, MATH_ERR_INVERSE_NO_CONVERGENCE) << outcome.call;
+    for (const auto& [outcome, expected] : cases) EXPECT_EQ(outcome.error, expected) << outcome.call;
 }
 
 TEST(SpecialFunctions, LeaveACodeOutsideTheirDomainAndWithoutConvergence) {
