@@ -110,7 +110,7 @@ void PasteFromClipboard(const tClipboard& clipboard, tCellPosition start, tWorks
         // Other spreadsheets separate their cells with tabs, and an empty cell must keep its place.
         const std::string text = ForImport(data->text());
         if (text.find('\t') != std::string::npos) {
-            ReadExchangeFile({kSourceName, text}, start, sheet);
+            ReadExchangeFile({kSourceName, text}, start, sheet, [](tCellPosition) { return true; });
         } else {
             ImportText({kSourceName, text}, start, sheet);
         }
