@@ -240,7 +240,7 @@ void tForm::ReturnTo(tCheckedEdit& edit, const QString& message) {
         QApplication::beep();
         return;
     }
-    QMessageBox box(QMessageBox::Critical, "Error", message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, "Error", WithLongWordsShortened(message), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

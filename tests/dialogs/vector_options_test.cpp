@@ -83,6 +83,8 @@ TEST(VectorOptionsDialog, EditsTheDataAndTheErrors) {
 }
 
 TEST(VectorOptionsDialog, ABadFieldKeepsItOpen) {
+    std::string fourHundredDigits;
+    for (int i = 0; i < 40; ++i) fourHundredDigits += "1234567890";
     const struct {
         const char* page;
         const char* field;
@@ -98,6 +100,12 @@ TEST(VectorOptionsDialog, ABadFieldKeepsItOpen) {
         {"Data", "Row Range", "..4", {"'' is not a valid integer value"}},
         {"Data", "Row Range", "15", {}},
         {"X-Errors", "Value", "1.5x", {"'1.5x' is not a valid floating point value"}},
+        // The echo of a long entry loses its middle, and keeps the 39 characters before and the 40 after it.
+        {"X-Errors",
+         "Value",
+         fourHundredDigits.c_str(),
+         {"'12345678901234567890123456789012345678\u2026234567890123456789012345678901234567890' is not a valid "
+          "floating point value"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.typed);
