@@ -15,6 +15,7 @@
 #include <QWhatsThis>
 
 #include "dialogs/choosers.h"
+#include "dialogs/text_fields.h"
 #include "platform/qt_text.h"
 
 namespace zp::dlg {
@@ -161,9 +162,12 @@ QSpinBox* tForm::Spin(const tBinding<int>& value, tSpinRange range) {
 
 QLineEdit* tForm::TextEdit(const tBinding<std::string>& text, std::size_t maxLength) {
     auto* edit = new QLineEdit(ToQString(text.get()));
-    edit->setMaxLength(static_cast<int>(std::max(maxLength, text.get().size())));
-    connect(edit, &QLineEdit::textChanged, this,
-            [text](const QString& typed) { text.set(FromQString(typed)); });
+    const std::size_t limit = std::max(maxLength, text.get().size());
+    edit->setMaxLength(static_cast<int>(limit));
+    HoldToStoredText(*edit, tTextKind::Chart, limit);
+    connect(edit, &QLineEdit::textChanged, this, [text](const QString& typed) {
+        text.set(StoredText(typed, tTextKind::Chart).value_or(FromQString(typed)));
+    });
     return edit;
 }
 

@@ -47,7 +47,8 @@ inline QString WithLongWordsShortened(const QString& message) {
             // A character outside the basic plane is never cut in two.
             const qsizetype headEnd = start + kHead - (message[start + kHead - 1].isHighSurrogate() ? 1 : 0);
             const qsizetype tailStart = end - kTail + (message[end - kTail].isLowSurrogate() ? 1 : 0);
-            shown += message.sliced(start, headEnd - start) + QChar(0x2026) + message.sliced(tailStart, end - tailStart);
+            shown += message.sliced(start, headEnd - start) + QChar(0x2026) +
+                     message.sliced(tailStart, end - tailStart);
         } else {
             shown += message.sliced(start, end - start);
         }

@@ -74,7 +74,8 @@ std::optional<tMetaFilePictRecord> ReadMetaFileFile(tInStream& in, const tPath& 
         const tBytes bytes = in.ReadBytes(in.Remaining());
         if (auto record = ParseBareMetaFile(bytes)) return record;
         if (auto record = ParsePlaceableMetaFile(bytes)) return record;
-        return Refuse("The file is not a placeable metafile, nor a metafile that sets its own window: ", path);
+        return Refuse("The file is not a placeable metafile, nor a metafile that sets its own window: ",
+                      path);
     }
 
     const tPlaceableHeader header = ReadPlaceableHeader(in);

@@ -81,7 +81,8 @@ tCompilation tCompiler::Compile() {
     if (!formulaMode_ && flags_ != 0 && !(flags_ & FF_NAN)) return Result(FF_TEXT);
 
     if (scanner_.Accept(",") && !RepeatClause()) return ReportParseError();
-    if (scanner_.Accept(";") && !EmitText(OP_COMMENT, scanner_.ReadRest(), "A comment")) return ReportParseError();
+    if (scanner_.Accept(";") && !EmitText(OP_COMMENT, scanner_.ReadRest(), "A comment"))
+        return ReportParseError();
     if (!Fits() || !scanner_.AtEnd() || !firstError_.empty()) return ReportParseError();
     return Result(flags_, code_.Bytes());
 }
@@ -308,8 +309,8 @@ bool tCompiler::Expect(std::string_view symbol) {
 
 bool tCompiler::EmitText(tOpcode opcode, std::string_view text, std::string_view what) {
     if (text.size() > kMaxTextLength) {
-        return Fail(std::string(what) + " may hold at most " + IntToText(kMaxTextLength) + " characters, not " +
-                    IntToText(static_cast<int>(text.size())) + ".");
+        return Fail(std::string(what) + " may hold at most " + IntToText(kMaxTextLength) +
+                    " characters, not " + IntToText(static_cast<int>(text.size())) + ".");
     }
     code_.EmitText(opcode, text);
     return true;

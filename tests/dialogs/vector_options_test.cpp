@@ -61,7 +61,7 @@ TEST(VectorOptionsDialog, EditsTheDataAndTheErrors) {
         form.Type("X-Column", "a1z");
         form.Type("Row Range", "5x..9999");
         form.Choose("X-Axis", "Time");
-        form.Type("Legend label", "pH");
+        form.Type("Legend label", "pH \u03C3");
         form.Page("X-Errors").Type("Value", "0.1234567890123");
         form.Page("Y-Errors").Click("Errors in column");
         form.Type("Column", "c");
@@ -75,7 +75,7 @@ TEST(VectorOptionsDialog, EditsTheDataAndTheErrors) {
     expected.firstRow = 4;
     expected.lastRow = 9998;
     expected.xAxisIndex = 1;
-    expected.legendLabel = "pH";
+    expected.legendLabel = "pH \\Ss\\S";
     expected.xErrors.absolute = 0.1234567890123;
     expected.yErrors = {.kind = tErrorBarOptions::kInColumn, .column = 2};
     EXPECT_TRUE(SameBytes(options, expected));
@@ -104,7 +104,8 @@ TEST(VectorOptionsDialog, ABadFieldKeepsItOpen) {
         {"X-Errors",
          "Value",
          fourHundredDigits.c_str(),
-         {"'12345678901234567890123456789012345678\u2026234567890123456789012345678901234567890' is not a valid "
+         {"'12345678901234567890123456789012345678\u2026234567890123456789012345678901234567890' is not a "
+          "valid "
           "floating point value"}},
     };
     for (const auto& entry : cases) {

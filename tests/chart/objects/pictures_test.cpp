@@ -73,7 +73,8 @@ TEST_F(Pictures, AFileThatCannotBeShownGivesOneErrorBox) {
         {false, "D7CDC69A", "Error reading bitmap file header: "},
         {false, Placeable("0000 0000 0A00 0A00 A005") + "'not a metafile at all'", "picture"},
         {false, Placeable("0000 0000 0000 0A00 A005") + kEmptyMetaFile, "picture"},
-        {false, kEmptyMetaFile, "The file is not a placeable metafile, nor a metafile that sets its own window: "},
+        {false, kEmptyMetaFile,
+         "The file is not a placeable metafile, nor a metafile that sets its own window: "},
         {false, "'GIF89a' 0100 0100", "The file is not a placeable metafile"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,89 @@
+#include "dialogs/text_fields.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QToolTip>
+#include <QValidator>
+
+#include "chart/graphics/greek_letters.h"
+#include "engine/base/encoding.h"
+
+namespace zp::dlg {
+namespace {
+
+// Character by character: a letter outside the basic plane is two halves, neither of which can be kept.
+std::optional<char> CommonCharacter(QChar character) {
+    return character.isSurrogate() ? std::nullopt : FromUnicode(character.unicode());
+}
+
+class tStoredTextValidator : public QValidator {
+public:
+    tStoredTextValidator(QObject* parent, tTextKind kind, std::size_t maxLength)
+        : QValidator(parent), kind_(kind), maxLength_(maxLength) {}
+
+    State validate(QString& input, int& /*position*/) const override {
+        const std::optional<std::string> stored = StoredText(input, kind_);
+        refused_ = !stored ? FirstUnstorable(input, kind_) : std::nullopt;
+        if (refused_) refusedCharacter_ = input[*refused_];
+        return stored && stored->size() <= maxLength_ ? Acceptable : Invalid;
+    }
+
+    // Why the last entry was turned away; empty when it was too long.
+    QString Objection() const { return refused_ ? UnstorableMessage(refusedCharacter_, kind_) : QString(); }
+
+private:
+    tTextKind kind_;
+    std::size_t maxLength_;
+    mutable std::optional<qsizetype> refused_;
+    mutable QChar refusedCharacter_;
+};
+
+}  // namespace
+
+std::optional<std::string> StoredText(const QString& typed, tTextKind kind) {
+    constexpr std::string_view kSymbolEscape = "\\S";
+    std::string stored;
+    bool inSymbol = false;
+    for (const QChar character : typed) {
+        const std::optional<char> common = CommonCharacter(character);
+        const char greek = kind == tTextKind::Chart && !common ? GreekInSymbol(character.unicode()) : 0;
+        if (!common && greek == 0) return std::nullopt;
+        if (inSymbol != (greek != 0)) stored += kSymbolEscape;
+        inSymbol = greek != 0;
+        stored += common.value_or(greek);
+    }
+    if (inSymbol) stored += kSymbolEscape;
+    return stored;
+}
+
+std::optional<qsizetype> FirstUnstorable(const QString& typed, tTextKind kind) {
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        if (!StoredText(typed[i], kind)) return i;
+    }
+    return std::nullopt;
+}
+
+QString UnstorableMessage(QChar character, tTextKind kind) {
+    const QString shown =
+        character.isSurrogate() ? QString("This character") : QString("\"%1\"").arg(character);
+    return kind == tTextKind::Chart
+               ? shown +
+                     " cannot be kept: a chart text holds Western European characters and Greek letters only."
+               : shown + " cannot be kept: the text holds Western European characters only.";
+}
+
+void RefuseTyping(QWidget& field, QPoint cursor, const QString& message) {
+    QApplication::beep();
+    if (!message.isEmpty()) QToolTip::showText(field.mapToGlobal(cursor), message, &field);
+}
+
+void HoldToStoredText(QLineEdit& edit, tTextKind kind, std::size_t maxLength) {
+    auto* validator = new tStoredTextValidator(&edit, kind, maxLength);
+    edit.setValidator(validator);
+    QObject::connect(&edit, &QLineEdit::inputRejected, &edit, [&edit, validator] {
+        RefuseTyping(edit, edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft(),
+                     validator->Objection());
+    });
+}
+
+}  // namespace zp::dlg
