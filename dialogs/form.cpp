@@ -123,7 +123,17 @@ QGroupBox* tForm::RadioGroup(const QString& title, const QStringList& items, con
         grid->addWidget(button, i % rows, i / rows);
     }
 
-    connect(buttons, &QButtonGroup::idToggled, this, [this, index](int id, bool on) {
+    // Tab leads into the group at its checked item, and the arrows move within it.
+    const auto keepTabOnChoice = [buttons] {
+        QAbstractButton* checked = buttons->checkedButton();
+        for (QAbstractButton* button : buttons->buttons()) {
+            const bool inTabChain = checked ? button == checked : button == buttons->buttons().front();
+            button->setFocusPolicy(inTabChain ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    keepTabOnChoice();
+    connect(buttons, &QButtonGroup::idToggled, this, [this, index, keepTabOnChoice](int id, bool on) {
+        keepTabOnChoice();
         if (on) Change([&] { index.set(id); });
     });
     OnRefresh([buttons, index] {
@@ -146,7 +156,9 @@ QSpinBox* tForm::Spin(const tBinding<int>& value, tSpinRange range) {
     spin->setRange(range.min, range.max);
     spin->setSingleStep(range.step);
     spin->setAccelerated(true);
-    spin->findChild<QLineEdit*>()->setReadOnly(range.arrowsOnly);
+    // Typed digits count as they are typed; a number outside the range becomes its nearest end once the field
+    // is left.
+    spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 
     connect(spin, &QSpinBox::valueChanged, this, [this, value](int number) {
         if (number != value.get()) Change([&] { value.set(number); });

@@ -23,7 +23,6 @@ struct tSpinRange {
     int min = 0;
     int max = 0;
     int step = 1;
-    bool arrowsOnly = false;
 };
 
 struct tPage {

@@ -122,6 +122,29 @@ TEST(VectorOptionsDialog, ABadFieldKeepsItOpen) {
     }
 }
 
+TEST(VectorOptionsDialog, SizesTakeTypedDigitsCheckedWhenTheFieldIsLeft) {
+    const struct {
+        const char* size;
+        const char* border;
+        int symbolSize, borderWidth;
+    } kCases[] = {
+        {"20", "7", 20, 7}, {"1", "200", 2, 200},  // below the least size, which it becomes
+    };
+    for (const auto& c : kCases) {
+        tModalScript script([&](tFormDriver form) {
+            form.Page("Symbols").Type("Relative Size", c.size);
+            form.Type("Border width", c.border);
+            EXPECT_EQ(form.Text("Relative Size"), std::to_string(c.symbolSize)) << "once left";
+            form.Ok();
+        });
+        tVectorOptions options = kVector;
+        options.symbolSize = 10;
+        EXPECT_TRUE(RunDialog(options));
+        EXPECT_EQ(options.symbolSize, c.symbolSize) << c.size;
+        EXPECT_EQ(options.borderWidth, c.borderWidth) << c.border;
+    }
+}
+
 TEST(VectorOptionsDialog, EnablesOnlyTheControlsThatHaveAnEffect) {
     tModalScript script([](tFormDriver form) {
         const auto enabled = [&] {
