@@ -173,7 +173,7 @@ QSpinBox* tForm::Spin(const tBinding<int>& value, tSpinRange range) {
 }
 
 QLineEdit* tForm::TextEdit(const tBinding<std::string>& text, std::size_t maxLength) {
-    auto* edit = new QLineEdit(ToQString(text.get()));
+    auto* edit = new QLineEdit(ShownText(text.get(), tTextKind::Chart));
     const std::size_t limit = std::max(maxLength, text.get().size());
     edit->setMaxLength(static_cast<int>(limit));
     HoldToStoredText(*edit, tTextKind::Chart, limit);

@@ -56,6 +56,43 @@ std::optional<std::string> StoredText(const QString& typed, tTextKind kind) {
     return stored;
 }
 
+QString ShownText(std::string_view stored, tTextKind kind) {
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto isSymbolEscape = [&stored](std::size_t at) {
+        return at + 1 < stored.size() && stored[at] == '\\' &&
+               (stored[at + 1] == 'S' || stored[at + 1] == 's');
+    };
+    QString shown;
+    bool inSymbol = false;  // a run that is shown as it stands
+    for (std::size_t at = 0; at < stored.size();) {
+        if (stored.substr(at, 2) == "\\\\") {
+            shown += "\\\\";
+            at += 2;
+            continue;
+        }
+        if (kind == tTextKind::Chart && !inSymbol && isSymbolEscape(at)) {
+            std::size_t end = at + 2;
+            while (end < stored.size() && isLetter(stored[end])) ++end;
+            if (end > at + 2 && isSymbolEscape(end)) {
+                for (const char c : stored.substr(at + 2, end - at - 2)) {
+                    shown += QChar(c <= 'Z' ? kSymbolCapitals[c - 'A'] : kSymbolSmallLetters[c - 'a']);
+                }
+                at = end + 2;
+                continue;
+            }
+        }
+        if (isSymbolEscape(at)) {
+            inSymbol = !inSymbol;
+            shown += QChar('\\');
+            shown += QChar(stored[at + 1]);
+            at += 2;
+            continue;
+        }
+        shown += QChar(ToUnicode(stored[at++]));
+    }
+    return shown;
+}
+
 std::optional<qsizetype> FirstUnstorable(const QString& typed, tTextKind kind) {
     for (qsizetype i = 0; i < typed.size(); ++i) {
         if (!StoredText(typed[i], kind)) return i;

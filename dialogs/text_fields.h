@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QPoint>
 #include <QString>
@@ -20,6 +21,10 @@ enum class tTextKind { Plain, Chart };
 // face "Symbol" between two "\S" escapes, so that "ΩΣx" is kept as "\SWS\Sx". Empty for a text that holds a
 // character that cannot be kept.
 std::optional<std::string> StoredText(const QString& typed, tTextKind kind);
+
+// The text as a field shows it: a run of the face "Symbol" that holds letters only shows them as the Greek
+// letters that they stand for, so that StoredText gives the text back.
+QString ShownText(std::string_view stored, tTextKind kind);
 
 // The first character of the text that cannot be kept, if any.
 std::optional<qsizetype> FirstUnstorable(const QString& typed, tTextKind kind);

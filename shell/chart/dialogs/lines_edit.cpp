@@ -23,7 +23,8 @@ std::string StoredLines(const QString& raw) {
 }  // namespace
 
 tLinesEdit::tLinesEdit(std::string& text, std::size_t maxLength)
-    : QPlainTextEdit(ToQString(text)), maxLength_(std::max(maxLength, Text().size())) {
+    : QPlainTextEdit(dlg::ShownText(text, dlg::tTextKind::Chart)),
+      maxLength_(std::max(maxLength, Text().size())) {
     setTabChangesFocus(true);
     setLineWrapMode(NoWrap);
     moveCursor(QTextCursor::End);

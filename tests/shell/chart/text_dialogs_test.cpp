@@ -122,6 +122,27 @@ TEST(ChartText, KeepsGreekLettersInTheSymbolFaceAndRefusesOtherForeignCharacters
     for (const auto& [typed, kind, stored] : kCases) EXPECT_EQ(dlg::StoredText(typed, kind), stored) << typed;
 }
 
+TEST(ChartText, AFieldShowsRunsOfSymbolLettersAsGreekAndGivesThemBack) {
+    const struct {
+        const char* stored;
+        const char* shown;
+        const char* back = nullptr;  // where it is not the stored text
+    } kCases[] = {
+        {"\\SWS\\Sx", "\u03A9\u03A3x"},
+        {"\\sa\\s \\Sjf\\S", "\u03B1 \u03C6\u03D5", "\\Sa\\S \\Sjf\\S"},
+        {"\\S\xB1\\S a", "\\S\u00B1\\S a"},       // a sign of the face, which has no letter of its own
+        {"\\Sa1\\S \\Sb\\S", "\\Sa1\\S \u03B2"},  // a run that is shown as it stands ends first
+        {"\\Sa1\\Sb\\S", "\\Sa1\\Sb\\S"},         // and the b after it is no Greek letter
+        {"\\\\Sa\\S", "\\\\Sa\\S"},               // a backslash, then an unfinished run
+        {"10\\p3\\p \\Sm\\Sm", "10\\p3\\p \u03BCm", "10\\p3\\p \xB5m"},  // mu stays the micro sign
+    };
+    for (const auto& [stored, shown, back] : kCases) {
+        EXPECT_EQ(dlg::ShownText(stored, dlg::tTextKind::Chart), QString(shown)) << stored;
+        EXPECT_EQ(dlg::StoredText(QString(shown), dlg::tTextKind::Chart), back ? back : stored) << stored;
+    }
+    EXPECT_EQ(dlg::ShownText("\\SW\\S", dlg::tTextKind::Plain), QString("\\SW\\S"));
+}
+
 TEST(ChartText, EveryGreekLetterShowsAsItselfInTheSymbolFace) {
     int letters = 0;
     for (char16_t letter = 0x0391; letter <= 0x03D6; ++letter) {
