@@ -28,8 +28,12 @@ public:
         return stored && stored->size() <= maxLength_ ? Acceptable : Invalid;
     }
 
-    // Why the last entry was turned away; empty when it was too long.
-    QString Objection() const { return refused_ ? UnstorableMessage(refusedCharacter_, kind_) : QString(); }
+    // Why the last entry was turned away; empty when it was too long. Asked once for each refusal.
+    QString TakeObjection() {
+        const QString objection = refused_ ? UnstorableMessage(refusedCharacter_, kind_) : QString();
+        refused_.reset();
+        return objection;
+    }
 
 private:
     tTextKind kind_;
@@ -119,7 +123,7 @@ void HoldToStoredText(QLineEdit& edit, tTextKind kind, std::size_t maxLength) {
     edit.setValidator(validator);
     QObject::connect(&edit, &QLineEdit::inputRejected, &edit, [&edit, validator] {
         RefuseTyping(edit, edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft(),
-                     validator->Objection());
+                     validator->TakeObjection());
     });
 }
 
