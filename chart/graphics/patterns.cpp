@@ -98,16 +98,21 @@ std::vector<tPolyline> ColouredRuns(std::span<const tPolyline> polygons, const t
 
 }  // namespace
 
-std::vector<tPolyline> Dashes(std::span<const tPolyline> lines, const tDevicePen& pen) {
-    if (pen.style == LS_SOLID) return {lines.begin(), lines.end()};
-    if (pen.style < LS_SOLID || pen.style >= kLineStyleCount) return {};
-
+std::vector<double> DashLengths(const tDevicePen& pen) {
     // A unit holds dots a pixel apart, so the last dot of a dash lies a pixel short of its end.
     const double unit = std::max(pen.width, pen.pixel) + pen.pixel;
     std::vector<double> lengths;
     for (const int units : GetDashPattern(pen.style)) {
         lengths.push_back(units * unit + (lengths.size() % 2 == 0 ? -pen.pixel : pen.pixel));
     }
+    return lengths;
+}
+
+std::vector<tPolyline> Dashes(std::span<const tPolyline> lines, const tDevicePen& pen) {
+    if (pen.style == LS_SOLID) return {lines.begin(), lines.end()};
+    if (pen.style < LS_SOLID || pen.style >= kLineStyleCount) return {};
+
+    const std::vector<double> lengths = DashLengths(pen);
     std::vector<tPolyline> dashes;
     for (const tPolyline& line : lines) AppendDashes(dashes, line, lengths);
     return dashes;

@@ -9,6 +9,10 @@
 
 namespace zp {
 
+// The lengths of dash, gap, dash and so on that the pen's style repeats; none for a solid line or an unknown
+// style.
+std::vector<double> DashLengths(const tDevicePen& pen);
+
 // The dashes into which the pen's style cuts the lines. Each line begins with a dash; an unknown style has
 // none.
 std::vector<tPolyline> Dashes(std::span<const tPolyline> lines, const tDevicePen& pen);

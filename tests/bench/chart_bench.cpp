@@ -1,10 +1,14 @@
-// How long a page with one chart takes to draw into an image the size of a large window.
+// How long a page with one chart takes to draw into an image the size of a large window, and into a metafile.
+// Every heavy draw shows the goal beside it: a full chart is drawn within a quarter of a second whatever the
+// order of its points and the style of its lines. The solid hairlines of the same data are the rows to
+// compare with.
 
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include "chart/graphics/graphics_port.h"
+#include "platform/metafile_device.h"
 #include "platform/painter_device.h"
 #include "tests/bench/waves.h"
 #include "tests/support/test_sheets.h"
@@ -14,29 +18,97 @@ namespace {
 
 constexpr int kImageWidth = 1400;
 constexpr int kImageHeight = 900;
+constexpr double kGoalMilliseconds = 250;
 
-void DrawPage(benchmark::State& state, int vectors, int points, double noise) {
+enum class tOrder { Smooth, Noisy, Scattered };
+// The styles that a new chart gives its vectors, solid hairlines all, or those styles 0.6 mm wide.
+enum class tLines { Usual, Hairline, WideDashed };
+enum class tTarget { Screen, MetaFile };
+
+constexpr int kWideLine = 60;
+
+struct tBenchPage {
+    tBenchPage(int vectors, int points, tOrder order, tLines lines) {
+        if (order == tOrder::Scattered) {
+            FillScattered(book.Sheet(), vectors, points);
+        } else {
+            FillSheet(book.Sheet(), vectors, points, order == tOrder::Noisy ? 0.1 : 0.0);
+        }
+        tChart& chart = AddChart(page, vectors, points);
+        box = chart.Box();
+        if (lines == tLines::Usual) return;
+        for (ChartVector* vector : chart.Vectors()) {
+            tPenRecord pen = vector->GetPen(tChartPenStyle::Vector);
+            pen.width = lines == tLines::Hairline ? 0 : kWideLine;
+            if (lines == tLines::Hairline) pen.style = LS_SOLID;
+            vector->SetPen(tChartPenStyle::Vector, pen, false);
+        }
+    }
+
     test::tTestBook book;
-    FillSheet(book.Sheet(), vectors, points, noise);
-    tChartPage page(&book, "Page");
-    AddChart(page, vectors, points);
+    tChartPage page{&book, "Page"};
+    tBox box;
+};
+
+void DrawPage(benchmark::State& state, int vectors, int points, tOrder order, tLines lines, tTarget target) {
+    tBenchPage bench(vectors, points, order, lines);
+    tChartPage& page = bench.page;
     tPageSettings settings = page.Settings();
-    const tMapping mapping = ScreenMapping(settings, kImageWidth, kImageHeight);
+    const tMapping screen = ScreenMapping(settings, kImageWidth, kImageHeight);
+    const tMetaFileFrame frame = MetaFileMapping(bench.box);
 
     QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    std::size_t bytes = 0;
     for ([[maybe_unused]] auto pass : state) {
-        QPainter painter(&image);
-        tPainterDevice device(painter);
-        tGraphicsPort port(settings, device, mapping);
-        port.DrawPaper();
-        page.Draw(port);
+        if (target == tTarget::Screen) {
+            QPainter painter(&image);
+            tPainterDevice device(painter);
+            tGraphicsPort port(settings, device, screen);
+            port.DrawPaper();
+            page.Draw(port);
+        } else {
+            tMetaFileDevice device(frame.width, frame.height);
+            {
+                tGraphicsPort port(settings, device, frame.mapping);
+                page.Draw(port);
+            }
+            bytes = device.Finish().size();
+        }
     }
+    if (points > 1000) state.counters["goal_ms"] = kGoalMilliseconds;
+    if (target == tTarget::MetaFile) state.counters["MB"] = bytes / 1e6;
 }
 
-BENCHMARK_CAPTURE(DrawPage, usual, 3, 200, 0.1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, full_smooth, 6, kRowCount, 0.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, full_noisy, 6, kRowCount, 0.1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, full_scattered, 6, kRowCount, 2.0)->Unit(benchmark::kMillisecond);
+// The first rows are the shapes of data that a chart usually shows; the last draw the same 60,000 points in
+// no order, which is the hardest case for the dashes and the clipping.
+BENCHMARK_CAPTURE(DrawPage, usual, 3, 200, tOrder::Noisy, tLines::Usual, tTarget::Screen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, full_smooth, 6, kRowCount, tOrder::Smooth, tLines::Usual, tTarget::Screen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, full_noisy, 6, kRowCount, tOrder::Noisy, tLines::Usual, tTarget::Screen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, full_noisy_wide_dashed, 6, kRowCount, tOrder::Noisy, tLines::WideDashed,
+                  tTarget::Screen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, scattered_hairline, 6, kRowCount, tOrder::Scattered, tLines::Hairline,
+                  tTarget::Screen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, scattered, 6, kRowCount, tOrder::Scattered, tLines::Usual, tTarget::Screen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, scattered_wide_dashed, 6, kRowCount, tOrder::Scattered, tLines::WideDashed,
+                  tTarget::Screen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, export_full_noisy, 6, kRowCount, tOrder::Noisy, tLines::Usual, tTarget::MetaFile)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, export_scattered_hairline, 6, kRowCount, tOrder::Scattered, tLines::Hairline,
+                  tTarget::MetaFile)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, export_scattered, 6, kRowCount, tOrder::Scattered, tLines::Usual,
+                  tTarget::MetaFile)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, export_scattered_wide_dashed, 6, kRowCount, tOrder::Scattered, tLines::WideDashed,
+                  tTarget::MetaFile)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zp

@@ -1,6 +1,10 @@
+#include <cmath>
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "chart/graphics/dib.h"
+#include "chart/graphics/patterns.h"
 #include "chart/graphics/symbols.h"
 #include "tests/support/gui/render.h"
 #include "tests/support/test_files.h"
@@ -119,6 +123,59 @@ TEST(PainterDevice, ASpikeInADenseLineIsNotThinnedAway) {
                                     },
                                     {267, 189});
     EXPECT_LT(qGray(image.pixel(50, 12)), 128);
+}
+
+// The ink of a picture: how far it is from white, added up over its pixels.
+double Ink(const QImage& image) {
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+    }
+    return ink;
+}
+
+// A long line, in any order of points and any style, looks as the painter would stroke each of its dashes.
+TEST(PainterDevice, LongLinesLookAsThePainterStrokesThem) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> uniform(0, 1);
+    tPolyline wave;
+    tPolyline scattered;
+    for (int i = 0; i < 400; ++i) {
+        wave.push_back({10 + i * 1.2, 150 + 60 * std::sin(i / 20.0) + 8 * uniform(random)});
+        scattered.push_back({10 + 480 * uniform(random), 10 + 280 * uniform(random)});
+    }
+    constexpr struct {
+        double width;
+        int style;
+    } kPens[] = {{1, LS_SOLID},     {1, LS_CLOSEDOTS}, {1, LS_DASHDOTDOT}, {1.6, LS_SPACEDDASHES},
+                 {2.4, LS_DASHDOT}, {2.4, LS_SOLID},   {4, LS_SOLID},      {4, LS_CLOSEDASHES}};
+    for (const int order : {0, 1}) {
+        const tPolyline& line = order == 0 ? wave : scattered;
+        for (const auto [width, style] : kPens) {
+            const tDevicePen pen{.colour = MakeRgb(0, 0, 160), .width = width, .style = style};
+            QImage drawn(500, 300, QImage::Format_RGB32);
+            drawn.fill(Qt::white);
+            QImage stroked = drawn;
+            {
+                QPainter painter(&drawn);
+                tPainterDevice(painter).DrawLines({&line, 1}, pen);
+            }
+            {
+                QPainter painter(&stroked);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(QPen(ToQColor(pen.colour), width, Qt::SolidLine,
+                                    width >= 3 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
+                for (const tPolyline& dash : Dashes({&line, 1}, pen)) {
+                    for (std::size_t i = 1; i < dash.size(); ++i) {
+                        painter.drawLine(QPointF(dash[i - 1].x, dash[i - 1].y),
+                                         QPointF(dash[i].x, dash[i].y));
+                    }
+                }
+            }
+            EXPECT_NEAR(Ink(drawn) / Ink(stroked), 1, 0.12) << order << ' ' << width << ' ' << style;
+            EXPECT_LT(Difference(stroked, drawn), 0.002) << order << ' ' << width << ' ' << style;
+        }
+    }
 }
 
 TEST(Fonts, StandardFacesHaveTheirKnownWidthsAndSymbolIsGreek) {
