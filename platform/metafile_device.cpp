@@ -126,10 +126,10 @@ void tMetaFileDevice::AddRect(tMetaFunction function, const tDeviceRect& rect) {
 }
 
 void tMetaFileDevice::AddPoints(tMetaFunction function, std::span<const tDevicePoint> points) {
-    tOutStream out;
-    out.WriteU16(static_cast<int>(points.size()));
-    WritePoints(out, points);
-    builder_.Add(function, out.Bytes());
+    builder_.AddWritten(function, 2 + 4 * points.size(), [&](tOutStream& out) {
+        out.WriteU16(static_cast<int>(points.size()));
+        WritePoints(out, points);
+    });
 }
 
 // A clip can only be widened by restoring the state from before it, which undoes the selections too.
@@ -150,9 +150,12 @@ void tMetaFileDevice::SetClip(const std::optional<tDeviceClip>& clip) {
 
 void tMetaFileDevice::DrawLines(std::span<const tPolyline> lines, const tDevicePen& pen) {
     SelectPen(pen);
-    for (const tPolyline& dash : Dashes(lines, pen)) {
-        for (const auto section : Sections(dash, kMaxPolylinePoints)) AddPoints(tFunction::Polyline, section);
-    }
+    ForEachDash(lines, pen, [&](std::span<const tDevicePoint> dash) {
+        for (std::size_t first = 0; first + 1 < dash.size(); first += kMaxPolylinePoints - 1) {
+            AddPoints(tFunction::Polyline,
+                      dash.subspan(first, std::min(dash.size() - first, kMaxPolylinePoints)));
+        }
+    });
 }
 
 void tMetaFileDevice::DrawPolygons(std::span<const tPolyline> polygons, const tShapeStyle& style) {

@@ -215,7 +215,9 @@ void tPainterDevice::DrawLongLines(std::vector<tPolyline>& lines, const tDeviceP
         tDevicePen scaled = pen;
         scaled.width *= density_;
         scaled.pixel *= density_;
-        for (const tPolyline& dash : Dashes(lines, scaled)) coverage.AddLine(dash, width, tLineCap::Round);
+        ForEachDash(lines, scaled, [&](std::span<const tDevicePoint> dash) {
+            coverage.AddLine(dash, width, tLineCap::Round);
+        });
     }
 
     const QRgb colour = ToQColor(pen.colour).rgb();
