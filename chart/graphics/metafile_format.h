@@ -75,6 +75,8 @@ inline constexpr int kNullPen = 5;
 inline constexpr int kSolidBrush = 0;
 inline constexpr int kNullBrush = 1;
 inline constexpr int kHatchedBrush = 2;
+inline constexpr int kDibPatternBrush = 5;
+inline constexpr int kRgbColours = 0;  // a bitmap's colour table holds colours, not indexes of a palette
 
 inline constexpr int kAlignCurrentPoint = 0x01;
 inline constexpr int kAlignRight = 0x02;

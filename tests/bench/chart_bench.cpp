@@ -34,10 +34,10 @@ struct tBenchPage {
         } else {
             FillSheet(book.Sheet(), vectors, points, order == tOrder::Noisy ? 0.1 : 0.0);
         }
-        tChart& chart = AddChart(page, vectors, points);
-        box = chart.Box();
+        chart = &AddChart(page, vectors, points);
+        box = chart->Box();
         if (lines == tLines::Usual) return;
-        for (ChartVector* vector : chart.Vectors()) {
+        for (ChartVector* vector : chart->Vectors()) {
             tPenRecord pen = vector->GetPen(tChartPenStyle::Vector);
             pen.width = lines == tLines::Hairline ? 0 : kWideLine;
             if (lines == tLines::Hairline) pen.style = LS_SOLID;
@@ -47,6 +47,7 @@ struct tBenchPage {
 
     test::tTestBook book;
     tChartPage page{&book, "Page"};
+    tChart* chart = nullptr;
     tBox box;
 };
 
@@ -79,6 +80,33 @@ void DrawPage(benchmark::State& state, int vectors, int points, tOrder order, tL
     if (target == tTarget::MetaFile) state.counters["MB"] = bytes / 1e6;
 }
 
+// Symbols alone, filled with the bit patterns 9 to 14 or solid, at the usual size or at 20 %, exported. The
+// solid ones are the reference; the goal is a second.
+void ExportSymbols(benchmark::State& state, bool patterned, float symbolSize) {
+    tBenchPage bench(6, kRowCount, tOrder::Scattered, tLines::Usual);
+    int n = 0;
+    for (ChartVector* vector : bench.chart->Vectors()) {
+        vector->SetFlag(VEC_JOIN, false);
+        vector->Data().symbolSize = symbolSize;
+        tBrushRecord brush = vector->GetBrush();
+        brush.pattern = patterned ? FILL_BITMAP1 + n : FILL_SOLID;
+        brush.fill.colour = {++n, 0};
+        vector->SetBrush(brush);
+    }
+    const tMetaFileFrame frame = MetaFileMapping(bench.box);
+    std::size_t bytes = 0;
+    for ([[maybe_unused]] auto pass : state) {
+        tMetaFileDevice device(frame.width, frame.height);
+        {
+            tGraphicsPort port(bench.page.Settings(), device, frame.mapping);
+            bench.page.Draw(port);
+        }
+        bytes = device.Finish().size();
+    }
+    state.counters["goal_ms"] = 1000;
+    state.counters["MB"] = bytes / 1e6;
+}
+
 // The first rows are the shapes of data that a chart usually shows; the last draw the same 60,000 points in
 // no order, which is the hardest case for the dashes and the clipping.
 BENCHMARK_CAPTURE(DrawPage, usual, 3, 200, tOrder::Noisy, tLines::Usual, tTarget::Screen)
@@ -109,6 +137,11 @@ BENCHMARK_CAPTURE(DrawPage, export_scattered, 6, kRowCount, tOrder::Scattered, t
 BENCHMARK_CAPTURE(DrawPage, export_scattered_wide_dashed, 6, kRowCount, tOrder::Scattered, tLines::WideDashed,
                   tTarget::MetaFile)
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(ExportSymbols, solid, false, 0.0f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExportSymbols, patterned, true, 0.0f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExportSymbols, solid_large, false, 20.0f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExportSymbols, patterned_large, true, 20.0f)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zp

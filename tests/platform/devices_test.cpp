@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/graphics/dib.h"
+#include "chart/graphics/metafile_objects.h"
 #include "chart/graphics/patterns.h"
 #include "chart/graphics/symbols.h"
 #include "tests/support/gui/render.h"
@@ -70,6 +71,40 @@ TEST(MetaFileDevice, AnExportedPagePlaysBackAsTheScreenShowsIt) {
     const QImage shown = RenderPage(settings, DrawSpecimen, naturalSize);
     EXPECT_GT(Difference(shown, RenderPage({}, [](tGraphicsPort&) {})), 0.05);
     EXPECT_LT(Difference(shown, played), 0.001);
+}
+
+// A bit pattern is written once, as a brush of its bits, and not as a shape for each of its cells.
+TEST(MetaFileDevice, PatternedSymbolsShareOneBrushOfTheirBits) {
+    constexpr int kSymbolsEach = 10;
+    constexpr int kPatterns = 6;
+    const tBytes file = ExportPage({}, [](tGraphicsPort& port) {
+        tBrushRecord brush;
+        brush.fill.colour = {5, 0};
+        for (int i = 0; i < kSymbolsEach * kPatterns; ++i) {
+            brush.pattern = FILL_BITMAP1 + i / kSymbolsEach;
+            port.Marker(1500 + 400 * i, 9000, 1500, i % 2 == 0 ? kCircleSymbol : kSquareSymbol, brush);
+        }
+    });
+    const tMetaRecords metafile = SplitMetaFile(std::span(file).subspan(kPlaceableHeaderSize));
+    ASSERT_TRUE(metafile.isSound);
+
+    const tMeasuringDevice device;
+    std::vector<tDeviceBrush> brushes;
+    int shapes = 0;
+    for (const tMetaRecord& record : metafile.records) {
+        shapes += record.function == tMetaFunction::Ellipse || record.function == tMetaFunction::Polygon;
+        if (record.function != tMetaFunction::CreateDibBrush) continue;
+        const auto object = ReadMetaObject(record, device);
+        ASSERT_TRUE(object && std::holds_alternative<tMetaBrush>(*object));
+        brushes.push_back(std::get<tMetaBrush>(*object).brush);
+    }
+    EXPECT_EQ(shapes, kSymbolsEach * kPatterns);
+    ASSERT_EQ(brushes.size(), kPatterns);
+    for (int n = 0; n < kPatterns; ++n) {
+        EXPECT_EQ(brushes[n].bits, FillPatternBits(FILL_BITMAP1 + n)) << n;
+        EXPECT_EQ(brushes[n].colour, PaletteColour({5, 0}));
+        EXPECT_EQ(brushes[n].background, kWhite);
+    }
 }
 
 TEST(PainterDevice, SampleMetaFilesLookLikeTheirReferencePictures) {
