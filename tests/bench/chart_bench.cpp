@@ -3,11 +3,15 @@
 // order of its points and the style of its lines. The solid hairlines of the same data are the rows to
 // compare with.
 
+#include <chrono>
+#include <random>
+
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include "chart/graphics/graphics_port.h"
+#include "chart/objects/vector_curves.h"
 #include "platform/metafile_device.h"
 #include "platform/painter_device.h"
 #include "tests/bench/waves.h"
@@ -107,6 +111,43 @@ void ExportSymbols(benchmark::State& state, bool patterned, float symbolSize) {
     state.counters["MB"] = bytes / 1e6;
 }
 
+// A page whose one vector of a full column has a LOWESS curve at the defaults, drawn again as a paint does:
+// the first draw fits the curve, and its time is shown beside each later one. The same page without the
+// curve is the reference.
+void RedrawFittedCurve(benchmark::State& state, bool withCurve) {
+    tBenchPage bench(1, kRowCount, tOrder::Noisy, tLines::Usual);
+    bench.chart->Vectors().front()->SetFlag(VEC_LOWESS, withCurve);
+    tPageSettings settings = bench.page.Settings();
+    const tMapping screen = ScreenMapping(settings, kImageWidth, kImageHeight);
+    QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    const auto draw = [&] {
+        QPainter painter(&image);
+        tPainterDevice device(painter);
+        tGraphicsPort port(settings, device, screen);
+        port.DrawPaper();
+        bench.page.Draw(port);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+    for ([[maybe_unused]] auto pass : state) draw();
+    state.counters["first_draw_ms"] = first.count();
+}
+
+// LOWESS of a full column at a fraction of 0.5, with the passes that a vector has at first and with the most
+// that it can have. The goal is a second.
+void FitLowess(benchmark::State& state, int passes) {
+    tXYArray points(kRowCount);
+    std::mt19937 random(1);
+    std::normal_distribution<double> normal;
+    for (int i = 0; i < kRowCount; ++i)
+        points.Append(20.0 * i / kRowCount, std::sin(20.0 * i / kRowCount) + 0.1 * normal(random));
+    const tVectorData options{.lowessPasses = passes, .lowessFraction = 0.5f};
+    for ([[maybe_unused]] auto pass : state)
+        benchmark::DoNotOptimize(FitCurves(points, VEC_LOWESS, options, 0, 20));
+    state.counters["goal_ms"] = 1000;
+}
+
 // The first rows are the shapes of data that a chart usually shows; the last draw the same 60,000 points in
 // no order, which is the hardest case for the dashes and the clipping.
 BENCHMARK_CAPTURE(DrawPage, usual, 3, 200, tOrder::Noisy, tLines::Usual, tTarget::Screen)
@@ -138,6 +179,10 @@ BENCHMARK_CAPTURE(DrawPage, export_scattered_wide_dashed, 6, kRowCount, tOrder::
                   tTarget::MetaFile)
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK_CAPTURE(RedrawFittedCurve, without_curve, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawFittedCurve, lowess, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FitLowess, default_passes, tVectorData{}.lowessPasses)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FitLowess, ten_passes, 10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportSymbols, solid, false, 0.0f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportSymbols, patterned, true, 0.0f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportSymbols, solid_large, false, 20.0f)->Unit(benchmark::kMillisecond);
