@@ -17,6 +17,12 @@ int Floor(double value) {
     return whole - (whole > value);
 }
 
+// The product of two parts in 255ths, rounded, without a division.
+int Product(int a, int b) {
+    const int product = a * b + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
 double Clamped(double amount) {
     return std::clamp(amount, 0.0, 1.0);
 }
@@ -33,7 +39,9 @@ tLineCoverage::tLineCoverage(int left, int top, int width, int height)
       top_(top),
       width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      coverage_(static_cast<std::size_t>(width_) * height_) {}
+      coverage_(static_cast<std::size_t>(width_) * height_),
+      tilesAcross_((width_ + kTileSide - 1) / kTileSide),
+      saturated_(static_cast<std::size_t>(tilesAcross_) * ((height_ + kTileSide - 1) / kTileSide)) {}
 
 void tLineCoverage::AddLine(std::span<const tDevicePoint> line, double width, tLineCap cap,
                             std::span<const double> dashes) {
@@ -129,6 +137,28 @@ void tLineCoverage::AddLevelStep(const tStep& step, bool transposed) {
     std::uint8_t* const origin = coverage_.data() - firstColumn * columnStride - firstRow * rowStride;
     const tDashTable* const dashes = step.dashes;
 
+    // The most rows that a column can have within the spread.
+    const int span = Floor(2 * spread) + 1;
+    // Counts a pixel that has just become wholly covered in its tile.
+    const auto saturate = [&](int column, int row) {
+        const int x = (transposed ? row : column) - left_;
+        const int y = (transposed ? column : row) - top_;
+        ++saturated_[(y / kTileSide) * tilesAcross_ + x / kTileSide];
+    };
+    // Whether every tile that the rows of these columns can reach is wholly covered.
+    const auto covered = [&](int first, double lowestMiddle, double highestMiddle) {
+        // As the walk finds its rows, with a row to spare on either side.
+        const int top = Floor(lowestMiddle - spread + 0.5) - 1 - firstRow;
+        const int bottom = Floor(highestMiddle - spread + 0.5) + span + 1 - firstRow;
+        if (top < 0 || bottom > rows) return false;
+        const int tileColumn = (first - firstColumn) / kTileSide;
+        for (int tileRow = top / kTileSide; tileRow <= (bottom - 1) / kTileSide; ++tileRow) {
+            if (!IsTileFull(transposed ? tileRow : tileColumn, transposed ? tileColumn : tileRow))
+                return false;
+        }
+        return true;
+    };
+
     // Near the ends each pixel is measured on its own.
     const auto coverColumn = [&](int column) {
         const double x = column + 0.5;
@@ -150,7 +180,7 @@ void tLineCoverage::AddLevelStep(const tStep& step, bool transposed) {
                 amount = Clamped(reach - std::hypot(beyond, side));
             }
             if (dashes) amount *= dashes->At(step.start + forward);
-            if (amount > 0) Cover(*pixel, amount);
+            if (amount > 0 && Cover(*pixel, amount)) saturate(column, row);
         }
     };
 
@@ -172,7 +202,6 @@ void tLineCoverage::AddLevelStep(const tStep& step, bool transposed) {
 
     // A fixed number of rows a column, which none of them leaves, keeps the walk free of branches. It runs in
     // whole numbers: positions in 65536ths of a pixel, distances and coverage in 255ths.
-    const int span = Floor(2 * spread) + 1;
     const int reachSteps = static_cast<int>(reach * 255 + 0.5);
     const std::int64_t acrossSteps = static_cast<std::int64_t>(across * 255 + 0.5);
     const std::int64_t slopeFraction = std::llround(slope * kFractionScale);
@@ -191,51 +220,98 @@ void tLineCoverage::AddLevelStep(const tStep& step, bool transposed) {
             kFractionScale);
     }
     const std::int64_t low = dashes ? std::llround(dashes->margin * kFractionScale) : 0;
-    for (int column = innerFirst; column <= innerLast; ++column, middle += slopeFraction) {
-        const int top = static_cast<int>((middle - spreadFraction + kFraction / 2) >> 16);
-        const std::int64_t offset = (static_cast<std::int64_t>(top) << 16) + kFraction / 2 - middle;
-        if (top < firstRow || top + span > firstRow + rows) {
-            coverColumn(column);
-        } else if (dashes) {
-            std::int64_t place = phase + (offset * rowForward >> 16);
-            const std::int64_t last = place + (span - 1) * rowForward;
-            // A column within a gap is passed over.
-            if (!dashes->AnyWithin(std::min(place, last) * kTableSteps >> 16,
-                                   std::max(place, last) * kTableSteps >> 16)) {
-                // nothing
-            } else {
+    const int acrossStep = static_cast<int>(acrossSteps);
+    // The rows of a column lie within the mask but where it has been cut to the device.
+    const int topRange = rows - span;
+    const auto inside = [&](int top) {
+        return topRange >= 0 && static_cast<unsigned>(top - firstRow) <= static_cast<unsigned>(topRange);
+    };
+
+    // A fixed count of rows lets the compiler unroll them. The columns are taken a tile at a time, and those
+    // of tiles that are wholly covered already are passed over, as dense lines soon cover their ground.
+    const auto walk = [&]<int kSpan, bool kDashed>() {
+        const int count = kSpan > 0 ? kSpan : span;
+        for (int first = innerFirst; first <= innerLast;) {
+            const int last =
+                std::min(innerLast, firstColumn + ((first - firstColumn) / kTileSide + 1) * kTileSide - 1);
+            const int columnCount = last - first + 1;
+            const std::int64_t lastMiddle = middle + slopeFraction * (columnCount - 1);
+            if (covered(first, static_cast<double>(std::min(middle, lastMiddle)) / kFractionScale,
+                        static_cast<double>(std::max(middle, lastMiddle)) / kFractionScale)) {
+                middle += slopeFraction * columnCount;
+                if constexpr (kDashed)
+                    phase = low + ((phase - low + columnForward * columnCount) % period + period) % period;
+                first = last + 1;
+                continue;
+            }
+            for (int column = first; column <= last; ++column, middle += slopeFraction) {
+                const int top = static_cast<int>((middle - spreadFraction + kFraction / 2) >> 16);
+                const std::int64_t offset = (static_cast<std::int64_t>(top) << 16) + kFraction / 2 - middle;
+                std::int64_t place = 0;
+                if constexpr (kDashed) {
+                    place = phase + (offset * rowForward >> 16);
+                    phase += columnForward;
+                    if (phase >= low + period) phase -= period;
+                    if (phase < low) phase += period;
+                }
+                if (!inside(top)) {
+                    coverColumn(column);
+                    continue;
+                }
+                if constexpr (kDashed) {
+                    // A column within a gap is passed over.
+                    const std::int64_t end = place + (count - 1) * rowForward;
+                    if (!dashes->AnyWithin(std::min(place, end) * kTableSteps >> 16,
+                                           std::max(place, end) * kTableSteps >> 16)) {
+                        continue;
+                    }
+                }
                 std::uint8_t* pixel = origin + column * columnStride + top * rowStride;
                 int distance = static_cast<int>(offset * acrossSteps >> 16);
-                for (int k = 0; k < span;
-                     ++k, distance += acrossSteps, pixel += rowStride, place += rowForward) {
-                    const int across255 = std::clamp(reachSteps - std::abs(distance), 0, 255);
-                    const int added = (across255 * dashes->coverage[place * kTableSteps >> 16] + 127) / 255;
-                    const int product = added * (255 - *pixel) + 128;
-                    *pixel = static_cast<std::uint8_t>(*pixel + ((product + (product >> 8)) >> 8));
+                for (int k = 0; k < count; ++k, distance += acrossStep, pixel += rowStride) {
+                    const int before = *pixel;
+                    if (before == 255) continue;
+                    int added = std::clamp(reachSteps - std::abs(distance), 0, 255);
+                    if constexpr (kDashed) {
+                        added =
+                            Product(added, dashes->coverage[(place + k * rowForward) * kTableSteps >> 16]);
+                    }
+                    const int after = before + Product(added, 255 - before);
+                    *pixel = static_cast<std::uint8_t>(after);
+                    if (after == 255) saturate(column, top + k);
                 }
             }
-        } else {
-            std::uint8_t* pixel = origin + column * columnStride + top * rowStride;
-            int distance = static_cast<int>(offset * acrossSteps >> 16);
-            for (int k = 0; k < span; ++k, distance += acrossSteps, pixel += rowStride) {
-                const int added = std::clamp(reachSteps - std::abs(distance), 0, 255);
-                const int product = added * (255 - *pixel) + 128;
-                *pixel = static_cast<std::uint8_t>(*pixel + ((product + (product >> 8)) >> 8));
-            }
+            first = last + 1;
         }
-        if (dashes) {
-            phase += columnForward;
-            if (phase >= low + period) phase -= period;
-            if (phase < low) phase += period;
+    };
+    const auto walkWith = [&]<bool kDashed>() {
+        switch (span) {
+        case 2: return walk.operator()<2, kDashed>();
+        case 3: return walk.operator()<3, kDashed>();
+        case 4: return walk.operator()<4, kDashed>();
+        default: return walk.operator()<0, kDashed>();
         }
+    };
+    if (dashes) {
+        walkWith.operator()<true>();
+    } else {
+        walkWith.operator()<false>();
     }
     for (int column = std::max(innerLast + 1, from); column < to; ++column) coverColumn(column);
 }
 
 // Coverage adds up as paint of one colour does: what is left uncovered shrinks by the new part of it.
-void tLineCoverage::Cover(std::uint8_t& pixel, double amount) {
+bool tLineCoverage::Cover(std::uint8_t& pixel, double amount) {
+    if (pixel == 255) return false;
     const int added = static_cast<int>(std::min(amount, 1.0) * 255 + 0.5);
-    pixel = static_cast<std::uint8_t>(pixel + (added * (255 - pixel) + 127) / 255);
+    pixel = static_cast<std::uint8_t>(pixel + Product(added, 255 - pixel));
+    return pixel == 255;
+}
+
+bool tLineCoverage::IsTileFull(int tileX, int tileY) const {
+    const int width = std::min(kTileSide, width_ - tileX * kTileSide);
+    const int height = std::min(kTileSide, height_ - tileY * kTileSide);
+    return saturated_[tileY * tilesAcross_ + tileX] == width * height;
 }
 
 }  // namespace zp

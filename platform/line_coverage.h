@@ -61,13 +61,19 @@ private:
     void AddStep(const tStep& step);
     // Walks the step along x; `transposed` swaps the mask's x and y, so that steps of every slope take it.
     void AddLevelStep(const tStep& step, bool transposed);
-    static void Cover(std::uint8_t& pixel, double amount);
+    // True when the pixel has just become wholly covered.
+    static bool Cover(std::uint8_t& pixel, double amount);
+    bool IsTileFull(int tileX, int tileY) const;
+
+    static constexpr int kTileSide = 16;
 
     int left_;
     int top_;
     int width_;
     int height_;
     std::vector<std::uint8_t> coverage_;
+    int tilesAcross_;
+    std::vector<int> saturated_;  // how many pixels of each tile are wholly covered, row by row of tiles
 };
 
 }  // namespace zp
