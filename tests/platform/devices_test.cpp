@@ -184,11 +184,12 @@ TEST(PainterDevice, LongLinesLookAsThePainterStrokesThem) {
         int style;
     } kPens[] = {{1, LS_SOLID},     {1, LS_CLOSEDOTS}, {1, LS_DASHDOTDOT}, {1.6, LS_SPACEDDASHES},
                  {2.4, LS_DASHDOT}, {2.4, LS_SOLID},   {4, LS_SOLID},      {4, LS_CLOSEDASHES}};
-    for (const int order : {0, 1}) {
+    for (const auto& [order, density] : {std::pair{0, 1}, {1, 1}, {0, 2}, {1, 2}}) {
         const tPolyline& line = order == 0 ? wave : scattered;
         for (const auto [width, style] : kPens) {
             const tDevicePen pen{.colour = MakeRgb(0, 0, 160), .width = width, .style = style};
-            QImage drawn(500, 300, QImage::Format_RGB32);
+            QImage drawn(500 * density, 300 * density, QImage::Format_RGB32);
+            drawn.setDevicePixelRatio(density);
             drawn.fill(Qt::white);
             QImage stroked = drawn;
             {
@@ -207,8 +208,9 @@ TEST(PainterDevice, LongLinesLookAsThePainterStrokesThem) {
                     }
                 }
             }
-            EXPECT_NEAR(Ink(drawn) / Ink(stroked), 1, 0.12) << order << ' ' << width << ' ' << style;
-            EXPECT_LT(Difference(stroked, drawn), 0.002) << order << ' ' << width << ' ' << style;
+            EXPECT_NEAR(Ink(drawn) / Ink(stroked), 1, 0.12)
+                << order << density << ' ' << width << ' ' << style;
+            EXPECT_LT(Difference(stroked, drawn), 0.002) << order << density << ' ' << width << ' ' << style;
         }
     }
 }
