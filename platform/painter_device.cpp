@@ -21,6 +21,9 @@ namespace {
 // section whose steps are this many pixels on average is drawn step by step.
 constexpr std::size_t kSectionPoints = 64;
 constexpr double kLongStepPixels = 16;
+// A line of more points is drawn through a mask of coverage, which costs a pass over the ground it spans but
+// little for each step.
+constexpr std::size_t kMaskPoints = 1000;
 // The ends of a thinner line need not be round.
 constexpr double kMinRoundPixels = 3;
 constexpr double kMaxStampPixels = 128;
@@ -141,7 +144,7 @@ void tPainterDevice::DrawLines(std::span<const tPolyline> lines, const tDevicePe
     if (isRaster_) {
         std::vector<tPolyline> longLines;
         for (const tPolyline& line : lines) {
-            if (line.size() > kSectionPoints && painter_.transform().isIdentity()) {
+            if (line.size() > kMaskPoints && painter_.transform().isIdentity()) {
                 longLines.push_back(line);
             } else {
                 DrawRasterLine(line, pen);

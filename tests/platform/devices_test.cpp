@@ -169,15 +169,18 @@ double Ink(const QImage& image) {
     return ink;
 }
 
-// A long line, in any order of points and any style, looks as the painter would stroke each of its dashes.
+// A line of many points, in any order and any style, looks as the painter would stroke each of its dashes.
 TEST(PainterDevice, LongLinesLookAsThePainterStrokesThem) {
     std::mt19937 random(3);
     std::uniform_real_distribution<double> uniform(0, 1);
     tPolyline wave;
     tPolyline scattered;
-    for (int i = 0; i < 400; ++i) {
-        wave.push_back({10 + i * 1.2, 150 + 60 * std::sin(i / 20.0) + 8 * uniform(random)});
-        scattered.push_back({10 + 480 * uniform(random), 10 + 280 * uniform(random)});
+    // The wave runs across the image three times, with steps too far apart to be thinned. The scattered
+    // points jump back and forth, as far as the image allows without filling it.
+    for (int i = 0; i < 1200; ++i) {
+        const double x = i % 400 * 2.1;
+        wave.push_back({10 + x, 80 + i / 400 * 150 + 40 * std::sin(x / 30) + 8 * uniform(random)});
+        scattered.push_back({10 + i * 0.7 + 60 * uniform(random), 100 + 300 * uniform(random)});
     }
     constexpr struct {
         double width;
@@ -188,7 +191,7 @@ TEST(PainterDevice, LongLinesLookAsThePainterStrokesThem) {
         const tPolyline& line = order == 0 ? wave : scattered;
         for (const auto [width, style] : kPens) {
             const tDevicePen pen{.colour = MakeRgb(0, 0, 160), .width = width, .style = style};
-            QImage drawn(500 * density, 300 * density, QImage::Format_RGB32);
+            QImage drawn(900 * density, 500 * density, QImage::Format_RGB32);
             drawn.setDevicePixelRatio(density);
             drawn.fill(Qt::white);
             QImage stroked = drawn;
