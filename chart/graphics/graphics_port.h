@@ -93,6 +93,10 @@ public:
     tBox DrawTextAt(double x, double y, std::string_view text);
     // Hides what an opaque text at the current point would hide, without drawing the text.
     void ClearBehindText(std::string_view text);
+    // The box that drawing the text at the current point would cover; nothing is drawn.
+    tBox TextBox(std::string_view text) const;
+    // When opaque, fills the box with the page's background, as the background of a framed text.
+    void ClearBox(const tBox& box);
 
     // The pictures fill the box. A damaged one is drawn as far as it can be.
     void PlayMetaFile(std::span<const std::uint8_t> metafile, const tBox& box);
@@ -130,6 +134,7 @@ private:
     tDeviceFont DeviceFont(const tPlacedRun& run) const;
     const tStrokeFont* StrokeFont(bool symbol) const { return symbol ? strokeSymbols_ : strokeFont_; }
     tDevicePoint FromBaseline(tDevicePoint start, tDevicePoint distance) const;
+    tBox BoxOfLayout(const tTextLayout& layout, tDevicePoint start) const;
     void ClearBehind(const tPlacedRun& run, tDevicePoint start);
     void DrawRun(const tPlacedRun& run, tDevicePoint start);
     void DrawRules(double width, tDevicePoint start);

@@ -213,12 +213,31 @@ void tChartObject::ResetPosition() {
     MoveBy(-offset_.x, -offset_.y, false);
 }
 
+namespace {
+
+struct tMargins {
+    float x;
+    float y;
+};
+
+tMargins BorderMargins(const tBox& box) {
+    constexpr float kSideToMargin = 15;
+    return {std::max(std::abs(box.Width()) / kSideToMargin, kMillimetre),
+            std::max(std::abs(box.Height()) / kSideToMargin, kMillimetre)};
+}
+
+}  // namespace
+
+void tChartObject::ClearFrame(tGraphicsPort& port, const tBox& contents) const {
+    if (!HasBorder() || !IsOpaque()) return;
+    const auto [marginX, marginY] = BorderMargins(contents);
+    port.ClearBox(Widened(contents, marginX, marginY));
+}
+
 void tChartObject::DrawBorder(tGraphicsPort& port, const tPenRecord& pen) {
     if (!HasBorder()) return;
 
-    constexpr float kSideToMargin = 15;
-    const float marginX = std::max(std::abs(box_.Width()) / kSideToMargin, kMillimetre);
-    const float marginY = std::max(std::abs(box_.Height()) / kSideToMargin, kMillimetre);
+    const auto [marginX, marginY] = BorderMargins(box_);
     const tBox frame = Widened(box_, marginX, marginY);
 
     port.SetPenRecord(pen);

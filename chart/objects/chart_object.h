@@ -215,6 +215,9 @@ protected:
     void FitToBox(const tBox& box);
     // With OBJ_BORDER: draws a frame one margin outside the box, which then grows by two margins.
     void DrawBorder(tGraphicsPort& port, const tPenRecord& pen);
+    // With OBJ_BORDER, when opaque: hides all that lies within the frame that DrawBorder will draw round the
+    // contents. To be called before they are drawn.
+    void ClearFrame(tGraphicsPort& port, const tBox& contents) const;
 
     // Keeps or drops a record of the object's own, and marks the page modified unless there was none and is
     // none. The result tells which.

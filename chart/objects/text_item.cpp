@@ -111,7 +111,10 @@ tPenRecord tTextItem::BorderPen() const {
 void tTextItem::Draw(tGraphicsPort& port) {
     SelectTextStyle(port);
     const tPoint start = ReferencePoint();
-    FitToBox(port.DrawTextAt(start.x, start.y, std::string_view(text_).substr(0, kMaxTextLength)));
+    const std::string_view text = std::string_view(text_).substr(0, kMaxTextLength);
+    port.MoveTo(start.x, start.y);
+    ClearFrame(port, port.TextBox(text));
+    FitToBox(port.DrawTextAt(start.x, start.y, text));
     DrawBorder(port, BorderPen());
 }
 
