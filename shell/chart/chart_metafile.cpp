@@ -9,6 +9,20 @@
 #include "shell/document/safe_save.h"
 
 namespace zp {
+namespace {
+
+// Other programs show a metafile on white, so a page of another colour brings its own, under the margin too.
+void DrawBackground(tGraphicsPort& port, const tPageSettings& settings, const tMetaFileFrame& frame) {
+    if (settings.BackgroundColour() == kWhite) return;
+    const tPoint corner = frame.mapping.DeviceToPage({0, 0});
+    const tPoint opposite = frame.mapping.DeviceToPage({double(frame.width), double(frame.height)});
+    tBrushRecord brush;
+    brush.outline = {kNoColour, 0};
+    brush.pattern = FILL_BACKGROUND;
+    port.Rectangle(corner.x, corner.y, opposite.x, opposite.y, brush);
+}
+
+}  // namespace
 
 std::optional<tBytes> MakeMetaFile(tChartObject& object) {
     tChartObject& whole = WholeOf(object);
@@ -17,7 +31,9 @@ std::optional<tBytes> MakeMetaFile(tChartObject& object) {
     const tMetaFileFrame frame = MetaFileMapping(whole.Box());
     tMetaFileDevice device(frame.width, frame.height);
     {
-        tGraphicsPort port(whole.FindRoot()->Settings(), device, frame.mapping);
+        const tPageSettings& settings = whole.FindRoot()->Settings();
+        tGraphicsPort port(settings, device, frame.mapping);
+        DrawBackground(port, settings, frame);
         whole.Draw(port);
     }
     return PlaceableMetaFile(device.Finish(), frame.width, frame.height, kMetaFileUnitsPerInch);
