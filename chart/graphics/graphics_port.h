@@ -51,6 +51,8 @@ public:
     // without a box it is the page. True when it has changed.
     bool SetClipRect(const std::optional<tBox>& box);
     const tBox& GetClipRect() const { return clip_; }
+    // The paper, in page units.
+    const tBox& PaperBox() const { return page_; }
 
     // Lines are collected, so that dashes run on around corners. They reach the device at the end of their
     // path, and before anything else is drawn or changed.

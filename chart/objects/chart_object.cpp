@@ -228,6 +228,22 @@ tMargins BorderMargins(const tBox& box) {
 
 }  // namespace
 
+tPoint ShiftOntoPaper(const tBox& box, const tBox& paper) {
+    constexpr float kClearance = 2 * kMillimetre;
+    const tBox frame = Widened(paper, -kClearance, -kClearance);
+    const auto shift = [](float low, float high, float floor, float ceiling) {
+        if (high > ceiling) return std::max(ceiling - high, floor - low);
+        return low < floor ? floor - low : 0.0f;
+    };
+    return {shift(box.x1, box.x2, frame.x1, frame.x2), -shift(-box.y2, -box.y1, -frame.y2, -frame.y1)};
+}
+
+tBox tChartObject::BorderedBox(const tBox& contents) const {
+    if (!HasBorder()) return contents;
+    const auto [marginX, marginY] = BorderMargins(contents);
+    return Widened(contents, 2 * marginX, 2 * marginY);
+}
+
 void tChartObject::ClearFrame(tGraphicsPort& port, const tBox& contents) const {
     if (!HasBorder() || !IsOpaque()) return;
     const auto [marginX, marginY] = BorderMargins(contents);

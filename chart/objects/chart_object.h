@@ -47,6 +47,10 @@ inline constexpr int OBJ_PASSED_ON = OBJ_HIDDEN | OBJ_TRANSPARENT;
 // The box that adds nothing to a union.
 inline constexpr tBox kEmptyBox = {1e6f, 1e6f, -1e6f, -1e6f};
 
+// How far the box must move to lie on the paper, clear of its edges. One too large for it keeps its left and
+// top edges there.
+tPoint ShiftOntoPaper(const tBox& box, const tBox& paper);
+
 tBox UnionBox(const tBox& a, const tBox& b);
 
 // The safe way to remember an object that somebody else owns.
@@ -218,6 +222,8 @@ protected:
     // With OBJ_BORDER, when opaque: hides all that lies within the frame that DrawBorder will draw round the
     // contents. To be called before they are drawn.
     void ClearFrame(tGraphicsPort& port, const tBox& contents) const;
+    // The box that DrawBorder leaves round these contents.
+    tBox BorderedBox(const tBox& contents) const;
 
     // Keeps or drops a record of the object's own, and marks the page modified unless there was none and is
     // none. The result tells which.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chart/graphics/graphics_port.h"
@@ -131,18 +132,32 @@ void tLegend::Draw(tGraphicsPort& port) {
     port.SetTextAlign(TXA_LEFT | TXA_MIDDLE);
     port.SetOpaque(IsOpaque());
 
-    const tPoint first = ReferencePoint();
-    const tBox point = {first.x, first.y, first.x, first.y};
-    if (HasBorder() && IsOpaque()) {
-        tBox rows = point;
-        tPoint start = first;
-        for (const ChartVector* vector : vectors) rows = UnionBox(rows, DrawRow(port, *vector, start, false));
-        ClearFrame(port, rows);
-    }
+    tPoint first = ReferencePoint();
+    tBox rows = {first.x, first.y, first.x, first.y};
     tPoint start = first;
+    for (const ChartVector* vector : vectors) rows = UnionBox(rows, DrawRow(port, *vector, start, false));
+    if (const std::optional<tPoint> corner = std::exchange(corner_, std::nullopt)) {
+        tBox framed = BorderedBox(rows);
+        const tPoint wanted = {corner->x - framed.x1, corner->y - framed.y2};
+        framed = {framed.x1 + wanted.x, framed.y1 + wanted.y, framed.x2 + wanted.x, framed.y2 + wanted.y};
+        const tPoint onPaper = ShiftOntoPaper(framed, port.PaperBox());
+        const tPoint shift = {wanted.x + onPaper.x, wanted.y + onPaper.y};
+        SetAnchor(Anchor().x + shift.x, Anchor().y + shift.y);
+        rows = {rows.x1 + shift.x, rows.y1 + shift.y, rows.x2 + shift.x, rows.y2 + shift.y};
+        first = ReferencePoint();
+    }
+    ClearFrame(port, rows);
+
+    const tBox point = {first.x, first.y, first.x, first.y};
+    start = first;
     SetBox(point);
     for (const ChartVector* vector : vectors) GrowBox(DrawRow(port, *vector, start, true));
     DrawBorder(port, BorderPen());
+}
+
+void tLegend::PlaceAt(tPoint corner) {
+    SetAnchor(corner.x, corner.y);
+    corner_ = corner;
 }
 
 bool tLegend::Edit() {

@@ -1,5 +1,6 @@
 #include "shell/chart/chart_inserts.h"
 
+#include "chart/graphics/graphics_port.h"
 #include "chart/objects/axis.h"
 #include "chart/objects/callout.h"
 #include "chart/objects/chart_dialogs.h"
@@ -7,6 +8,7 @@
 #include "chart/objects/legend.h"
 #include "chart/objects/normal_text.h"
 #include "chart/objects/titles.h"
+#include "platform/measuring_device.h"
 #include "shell/document/workbook.h"
 
 namespace zp {
@@ -14,7 +16,7 @@ namespace {
 
 constexpr tPoint kNewChartCorner{5000, 3000};
 constexpr tSize kNewChartSize{10000, 13000};
-constexpr float kLegendDistance = 1.05f;  // times the chart's right edge
+constexpr float kLegendGapToMeanSide = 32;
 constexpr int kAnyAxis = -1;
 constexpr std::uint32_t kFarSide = AX_INVERT_LABELS | AX_CROSS_AT_MAX;
 
@@ -72,6 +74,19 @@ tAxis* ChooseAxis(const tChart& chart, const std::vector<tAxisListEntry>& axes) 
     return index >= 0 && index < std::ssize(axes) ? chart.FindAxis(axes[index].number) : nullptr;
 }
 
+// Moves a new chart as far as it takes to bring its labels and captions, however wide, onto the paper.
+void KeepOnPaper(tChart& chart) {
+    tMeasuringDevice device;
+    tBox paper;
+    {
+        tGraphicsPort port(chart.FindRoot()->Settings(), device);
+        chart.Draw(port);
+        paper = port.PaperBox();
+    }
+    const tPoint shift = ShiftOntoPaper(chart.Box(), paper);
+    chart.SetAnchor(chart.Anchor().x + shift.x, chart.Anchor().y + shift.y);
+}
+
 }  // namespace
 
 tChart* InsertChart(tWorkbook& workbook, tAxisArrangement arrangement) {
@@ -99,6 +114,7 @@ tChart* InsertChart(tWorkbook& workbook, tAxisArrangement arrangement) {
                                                         VEC_SYMBOLS, xAxis, yAxis);
     vector.AssignDefaultStyle(1, chart.Settings().incrementFlags);
     PlotColumns(vector, workbook.FindDataColumns(0));
+    KeepOnPaper(chart);
     return &chart;
 }
 
@@ -132,9 +148,13 @@ tChartObject* InsertAxis(tChart& chart, tAxisRequest request) {
     return axis;
 }
 
+// Beside the top of the plot area, clear of the axes on its right. Titles may reach further, but lie above.
 tChartObject* InsertLegend(tChart& chart) {
+    const auto [width, height] = chart.Size();
+    float right = chart.GetLeft() + width;
+    for (const tAxis* axis : chart.Axes()) right = std::max(right, axis->Box().x2);
     tLegend* legend = chart.InsertNew<tLegend>();
-    legend->SetAnchor(kLegendDistance * chart.Box().x2, chart.Box().y2);
+    legend->PlaceAt({right + (width + height) / 2 / kLegendGapToMeanSide, chart.GetBottom() + height});
     return legend;
 }
 

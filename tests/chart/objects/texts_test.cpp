@@ -242,6 +242,18 @@ TEST_F(Texts, ACalloutsLeaderLeavesTheSideThatFacesItsPoint) {
     }
 }
 
+TEST_F(Texts, ACalloutOfAPointNearTheEdgeStaysOnThePaper) {
+    AddAxes();
+    AddVector("V");
+    auto* callout = chart->InsertNew<tCallout>("V");
+    const tPoint paper = GetPaperSize(page.Settings().flags);
+    chart->SetAnchor(-8700, paper.y - 8300);  // the last point lies 3 mm from the upper left corner
+    Draw();
+    const tBox box = callout->Box();
+    EXPECT_GE(box.x1, 0);
+    EXPECT_LE(box.y2, paper.y);
+}
+
 TEST_F(Texts, ACalloutFollowsItsDialogAndItsData) {
     AddAxes();
     auto* vector = AddVector("V");
