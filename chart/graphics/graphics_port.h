@@ -99,6 +99,9 @@ public:
     tBox TextBox(std::string_view text) const;
     // When opaque, fills the box with the page's background, as the background of a framed text.
     void ClearBox(const tBox& box);
+    // Paper and other programs are white, so a page of another colour brings its own where it leaves the
+    // screen.
+    void FillNonWhiteBackground(const tBox& box);
 
     // The pictures fill the box. A damaged one is drawn as far as it can be.
     void PlayMetaFile(std::span<const std::uint8_t> metafile, const tBox& box);

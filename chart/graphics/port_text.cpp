@@ -201,6 +201,13 @@ tBox tGraphicsPort::BoxOfLayout(const tTextLayout& layout, tDevicePoint start) c
     return {ClampToSingle(left.x), ClampToSingle(lowest.y), ClampToSingle(right.x), ClampToSingle(highest.y)};
 }
 
+void tGraphicsPort::FillNonWhiteBackground(const tBox& box) {
+    if (settings_.BackgroundColour() == kWhite) return;
+    EndPath();
+    FillPolygon(RectPolygon({box.x1, box.y1, box.x2, box.y2}), reach_,
+                {.brush = {FILL_SOLID, DeviceColour(settings_.BackgroundColour())}});
+}
+
 void tGraphicsPort::ClearBox(const tBox& box) {
     if (!opaque_ || highlighting_) return;
     EndPath();

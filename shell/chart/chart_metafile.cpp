@@ -1,5 +1,7 @@
 #include "shell/chart/chart_metafile.h"
 
+#include <algorithm>
+
 #include "chart/graphics/graphics_port.h"
 #include "chart/graphics/metafile.h"
 #include "chart/objects/chart_page.h"
@@ -11,15 +13,12 @@
 namespace zp {
 namespace {
 
-// Other programs show a metafile on white, so a page of another colour brings its own, under the margin too.
-void DrawBackground(tGraphicsPort& port, const tPageSettings& settings, const tMetaFileFrame& frame) {
-    if (settings.BackgroundColour() == kWhite) return;
+// Under the margin too.
+tBox WholeFrame(const tMetaFileFrame& frame) {
     const tPoint corner = frame.mapping.DeviceToPage({0, 0});
     const tPoint opposite = frame.mapping.DeviceToPage({double(frame.width), double(frame.height)});
-    tBrushRecord brush;
-    brush.outline = {kNoColour, 0};
-    brush.pattern = FILL_BACKGROUND;
-    port.Rectangle(corner.x, corner.y, opposite.x, opposite.y, brush);
+    return {std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::max(corner.x, opposite.x),
+            std::max(corner.y, opposite.y)};
 }
 
 }  // namespace
@@ -33,7 +32,7 @@ std::optional<tBytes> MakeMetaFile(tChartObject& object) {
     {
         const tPageSettings& settings = whole.FindRoot()->Settings();
         tGraphicsPort port(settings, device, frame.mapping);
-        DrawBackground(port, settings, frame);
+        port.FillNonWhiteBackground(WholeFrame(frame));
         whole.Draw(port);
     }
     return PlaceableMetaFile(device.Finish(), frame.width, frame.height, kMetaFileUnitsPerInch);

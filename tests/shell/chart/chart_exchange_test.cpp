@@ -1,4 +1,6 @@
 #include <QClipboard>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <gmock/gmock.h>
 
@@ -6,6 +8,7 @@
 #include "chart/objects/axis.h"
 #include "chart/objects/picture_import.h"
 #include "shell/chart/chart_metafile.h"
+#include "shell/chart/chart_printout.h"
 #include "tests/support/recording_device.h"
 #include "tests/support/shell/chart_window_test.h"
 
@@ -133,8 +136,8 @@ TEST_F(ChartExchangeTest, AFailedExportIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(ReadFile(file), exported);
 }
 
-// Other programs show a metafile on white, so white texts and axes on a blue page need the blue with them.
-TEST_F(ChartExchangeTest, AnExportCarriesAPageBackgroundThatIsNotWhite) {
+// Other programs and paper are white, so white texts and axes on a blue page need the blue with them.
+TEST_F(ChartExchangeTest, AnExportOrAPrintCarriesAPageBackgroundThatIsNotWhite) {
     constexpr std::size_t kPlaceableHeaderSize = 22;
     for (const bool blue : {false, true}) {
         if (blue) Choose(WhiteOnBlue);
@@ -160,6 +163,14 @@ TEST_F(ChartExchangeTest, AnExportCarriesAPageBackgroundThatIsNotWhite) {
                               left.x <= drawn.left && top.y <= drawn.top && right.x >= drawn.right &&
                               bottom.y >= drawn.bottom;
         EXPECT_EQ(backdrop, blue);
+
+        QImage printed(297, 210, QImage::Format_RGB32);
+        printed.fill(Qt::white);
+        {
+            QPainter painter(&printed);
+            tChartPrintout(Page()).PrintPage(painter, 0);
+        }
+        EXPECT_EQ(printed.pixelColor(2, 2), blue ? QColor(Qt::blue) : QColor(Qt::white)) << "printed";
     }
 }
 
