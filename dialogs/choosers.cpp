@@ -26,14 +26,19 @@ void AddColorButton(QFontDialog& dialog, tRgb& color) {
     });
 }
 
-// Qt's chooser always offers underline and strikeout, in a group of their own.
+// Qt's chooser always offers underline and strikeout, in a group of their own. The sample beside it keeps the
+// height that the group gave their row.
 void HideEffects(QFontDialog& dialog) {
     for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
-        if (auto* group = qobject_cast<QGroupBox*>(box->parentWidget())) {
-            group->hide();
-        } else {
+        auto* effects = qobject_cast<QGroupBox*>(box->parentWidget());
+        if (!effects) {
             box->hide();
+            continue;
         }
+        for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+            if (group != effects) group->setMinimumHeight(effects->sizeHint().height());
+        }
+        effects->hide();
     }
 }
 
