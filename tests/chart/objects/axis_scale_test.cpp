@@ -153,6 +153,7 @@ TEST(AxisSettings, LabelsTheTicks) {
         {Fixed(0, 0, 4e-9, 1, 5), "0 2\\s\xB4\\s10\\p-9\\p 4\\s\xB4\\s10\\p-9\\p"},
         // Labels far from zero show the power of their size, or none, and only the digits that differ.
         {Fitted(0, 1, 1 + 1e-9), "1.00000000000 1.00000000025 1.00000000050 1.00000000075 1.00000000100"},
+        {Fixed(0, 1, 1 + 4e-9, 1, 5), "1.000000000 1.000000002 1.000000004"},
         {Fitted(0, 1e12, 1e12 + 1e6),
          "1.00000000\\s\xB4\\s10\\p12\\p 1.00000025\\s\xB4\\s10\\p12\\p 1.00000050\\s\xB4\\s10\\p12\\p "
          "1.00000075\\s\xB4\\s10\\p12\\p 1.00000100\\s\xB4\\s10\\p12\\p"},

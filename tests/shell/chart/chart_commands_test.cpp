@@ -134,6 +134,11 @@ TEST_F(ChartCommandsTest, NewChartsLegendsTitlesAndCaptionsLandWhollyOnThePaper)
     for (const tAxis* axis : Chart().Axes()) {
         EXPECT_TRUE(onPaper(*axis->Labels()));
         EXPECT_TRUE(onPaper(*axis->Caption())) << axis->Caption()->GetText();
+        const tBox& caption = axis->Caption()->Box();
+        const tBox& labels = axis->Labels()->Box();
+        EXPECT_TRUE(caption.x1 >= labels.x2 || caption.x2 <= labels.x1 || caption.y1 >= labels.y2 ||
+                    caption.y2 <= labels.y1)
+            << axis->Caption()->GetText() << " keeps clear of the labels";
     }
 
     Chart().MoveBy(0, size.y - 1000 - Chart().Box().y2, false);
