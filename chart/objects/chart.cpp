@@ -1,6 +1,7 @@
 #include "chart/objects/chart.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "chart/graphics/graphics_port.h"
@@ -189,9 +190,14 @@ void tChart::Draw(tGraphicsPort& port) {
     // not move the other, and so does a legend off to one side, which would push them off the page.
     const float centre = GetLeft() + Size().width / 2;
     tBox aside = kEmptyBox;
+    std::optional<float> titleDrop;
     for (const auto& child : Children()) {
         auto* title = child->As<tTitle>();
-        if (title) title->PlaceAbove(*this);
+        if (title) {
+            if (!titleDrop) titleDrop = TitleDrop(port);
+            title->PlaceAbove(*this);
+            title->SetAnchor(title->Anchor().x, title->Anchor().y + *titleDrop);
+        }
         child->Draw(port);
 
         const tBox& box = child->Box();
@@ -202,6 +208,16 @@ void tChart::Draw(tGraphicsPort& port) {
         }
     }
     GrowBox(aside);
+}
+
+// Titles that would rise above the paper come down together, so that one does not cover the other.
+float tChart::TitleDrop(tGraphicsPort& port) {
+    tBox titles = kEmptyBox;
+    for (tTitle* title : ChildrenOfType<tTitle>()) {
+        title->PlaceAbove(*this);
+        titles = UnionBox(titles, title->MeasuredBox(port));
+    }
+    return titles.x1 <= titles.x2 ? ShiftOntoPaper(titles, port.PaperBox()).y : 0;
 }
 
 void tChart::CollectHits(tHitList& hits, tPoint point, bool all) {

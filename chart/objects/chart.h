@@ -104,6 +104,7 @@ public:
 private:
     void PlaceNewAxis(tAxis& axis) const;
     void ScaleAxesToData();
+    float TitleDrop(tGraphicsPort& port);
     void FollowOffset(tPoint previous);
     double StyleScale() const;
 

@@ -152,6 +152,7 @@ TEST_F(ChartCommandsTest, NewChartsLegendsTitlesAndCaptionsLandWhollyOnThePaper)
         ASSERT_TRUE(object);
         EXPECT_TRUE(onPaper(*object)) << object->GetTypeName();
     }
+    EXPECT_GE(major->Box().y1, minor->Box().y2 - 1) << "the titles come down together, one above the other";
     EXPECT_GT(legend->Box().x1, Chart().PlotArea().Box().x2) << "beside the chart";
     EXPECT_LT(legend->Box().y2, major->Box().y1) << "below the titles";
 }
