@@ -191,10 +191,11 @@ void tChart::Draw(tGraphicsPort& port) {
     const float centre = GetLeft() + Size().width / 2;
     tBox aside = kEmptyBox;
     std::optional<float> titleDrop;
+    titleDrop_ = 0;
     for (const auto& child : Children()) {
         auto* title = child->As<tTitle>();
         if (title) {
-            if (!titleDrop) titleDrop = TitleDrop(port);
+            if (!titleDrop) titleDrop_ = *(titleDrop = MeasureTitleDrop(port));
             title->PlaceAbove(*this);
             title->SetAnchor(title->Anchor().x, title->Anchor().y + *titleDrop);
         }
@@ -211,7 +212,7 @@ void tChart::Draw(tGraphicsPort& port) {
 }
 
 // Titles that would rise above the paper come down together, so that one does not cover the other.
-float tChart::TitleDrop(tGraphicsPort& port) {
+float tChart::MeasureTitleDrop(tGraphicsPort& port) const {
     tBox titles = kEmptyBox;
     for (tTitle* title : ChildrenOfType<tTitle>()) {
         title->PlaceAbove(*this);

@@ -229,8 +229,7 @@ tMargins BorderMargins(const tBox& box) {
 }  // namespace
 
 tPoint ShiftOntoPaper(const tBox& box, const tBox& paper) {
-    constexpr float kClearance = 2 * kMillimetre;
-    const tBox frame = Widened(paper, -kClearance, -kClearance);
+    const tBox frame = Widened(paper, -kPaperClearance, -kPaperClearance);
     const auto shift = [](float low, float high, float floor, float ceiling) {
         if (high > ceiling) return std::max(ceiling - high, floor - low);
         return low < floor ? floor - low : 0.0f;

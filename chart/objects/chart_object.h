@@ -47,8 +47,9 @@ inline constexpr int OBJ_PASSED_ON = OBJ_HIDDEN | OBJ_TRANSPARENT;
 // The box that adds nothing to a union.
 inline constexpr tBox kEmptyBox = {1e6f, 1e6f, -1e6f, -1e6f};
 
-// How far the box must move to lie on the paper, clear of its edges. One too large for it keeps its left and
-// top edges there.
+// How far the box must move to lie on the paper, kPaperClearance clear of its edges. One too large for it
+// keeps its left and top edges there.
+inline constexpr float kPaperClearance = 200;
 tPoint ShiftOntoPaper(const tBox& box, const tBox& paper);
 
 tBox UnionBox(const tBox& a, const tBox& b);

@@ -1,5 +1,7 @@
 #include "shell/chart/chart_inserts.h"
 
+#include <algorithm>
+
 #include "chart/graphics/graphics_port.h"
 #include "chart/objects/axis.h"
 #include "chart/objects/callout.h"
@@ -74,17 +76,35 @@ tAxis* ChooseAxis(const tChart& chart, const std::vector<tAxisListEntry>& axes) 
     return index >= 0 && index < std::ssize(axes) ? chart.FindAxis(axes[index].number) : nullptr;
 }
 
+// Lays the chart out as it would be drawn, and gives the paper.
+tBox Measure(tChart& chart) {
+    tMeasuringDevice device;
+    tGraphicsPort port(chart.FindRoot()->Settings(), device);
+    chart.Draw(port);
+    return port.PaperBox();
+}
+
 // Moves a new chart as far as it takes to bring its labels and captions, however wide, onto the paper.
 void KeepOnPaper(tChart& chart) {
-    tMeasuringDevice device;
-    tBox paper;
-    {
-        tGraphicsPort port(chart.FindRoot()->Settings(), device);
-        chart.Draw(port);
-        paper = port.PaperBox();
-    }
-    const tPoint shift = ShiftOntoPaper(chart.Box(), paper);
+    const tPoint shift = ShiftOntoPaper(chart.Box(), Measure(chart));
     chart.SetAnchor(chart.Anchor().x + shift.x, chart.Anchor().y + shift.y);
+}
+
+// Titles that find no room above their chart would come down over it. The chart makes way instead: it moves
+// down as far as the paper allows, and then grows shorter.
+template <class Title>
+Title* MakeRoomFor(Title* title) {
+    constexpr float kLeastHeight = 0.5f;  // of the chart's height
+    tChart* chart = title ? title->OwnerChart() : nullptr;
+    if (!chart) return title;
+    const tBox paper = Measure(*chart);
+    const float need = -chart->TitleDrop();
+    if (need <= 0) return title;
+    const float lower = std::clamp(chart->Box().y1 - paper.y1 - kPaperClearance, 0.0f, need);
+    chart->MoveBy(0, -lower, false);
+    const auto [width, height] = chart->Size();
+    chart->SetSize(width, std::max(height - (need - lower), kLeastHeight * height));
+    return title;
 }
 
 }  // namespace
@@ -159,11 +179,11 @@ tChartObject* InsertLegend(tChart& chart) {
 }
 
 tChartObject* InsertMajorTitle(tChart& chart) {
-    return KeepIfWritten(tTrial<tMajorTitle>(chart));
+    return MakeRoomFor(KeepIfWritten(tTrial<tMajorTitle>(chart)));
 }
 
 tChartObject* InsertMinorTitle(tChart& chart) {
-    return KeepIfWritten(tTrial<tMinorTitle>(chart));
+    return MakeRoomFor(KeepIfWritten(tTrial<tMinorTitle>(chart)));
 }
 
 tChartObject* InsertCallout(ChartVector& vector) {

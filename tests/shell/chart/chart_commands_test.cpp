@@ -152,7 +152,10 @@ TEST_F(ChartCommandsTest, NewChartsLegendsTitlesAndCaptionsLandWhollyOnThePaper)
         ASSERT_TRUE(object);
         EXPECT_TRUE(onPaper(*object)) << object->GetTypeName();
     }
-    EXPECT_GE(major->Box().y1, minor->Box().y2 - 1) << "the titles come down together, one above the other";
+    EXPECT_GE(major->Box().y1, minor->Box().y2 - 1) << "one title above the other";
+    for (const tAxis* axis : Chart().Axes()) {
+        EXPECT_GE(minor->Box().y1, axis->Box().y2) << "the chart makes room for its titles";
+    }
     EXPECT_GT(legend->Box().x1, Chart().PlotArea().Box().x2) << "beside the chart";
     EXPECT_LT(legend->Box().y2, major->Box().y1) << "below the titles";
 }
