@@ -1,7 +1,6 @@
 #include "chart/objects/chart.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "chart/graphics/graphics_port.h"
@@ -190,14 +189,17 @@ void tChart::Draw(tGraphicsPort& port) {
     // not move the other, and so does a legend off to one side, which would push them off the page.
     const float centre = GetLeft() + Size().width / 2;
     tBox aside = kEmptyBox;
-    std::optional<float> titleDrop;
+    bool titlesMeasured = false;
     titleDrop_ = 0;
     for (const auto& child : Children()) {
         auto* title = child->As<tTitle>();
         if (title) {
-            if (!titleDrop) titleDrop_ = *(titleDrop = MeasureTitleDrop(port));
+            if (!titlesMeasured) {
+                titleDrop_ = MeasureTitleDrop(port);
+                titlesMeasured = true;
+            }
             title->PlaceAbove(*this);
-            title->SetAnchor(title->Anchor().x, title->Anchor().y + *titleDrop);
+            title->SetAnchor(title->Anchor().x, title->Anchor().y + titleDrop_);
         }
         child->Draw(port);
 
