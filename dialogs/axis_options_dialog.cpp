@@ -10,6 +10,7 @@ namespace zp::dlg {
 namespace {
 
 using tOptions = tAxisOptions;
+using tEnds = tScaleEditor::tEnds;
 
 class TAxisOptionsDlg : public tRecordForm<tOptions> {
 public:
@@ -127,7 +128,7 @@ private:
         const auto ticks = tBinding<int>(record_.minorTicks).Then([this] { scale_.OnMinorTicksChanged(); });
         const auto setInterval = [this](double value) {
             scale_.SetMinorInterval(value);
-            return true;
+            return tEnds::Taken;
         };
         QLayout* fields = Fields({
             {"Number", Spin(ticks, {.max = tScaleEditor::kMaxMinorTicks})},
@@ -138,13 +139,19 @@ private:
     }
 
     // `set` is called only for a new value, and may turn it down.
-    tCheckedEdit* RealEdit(const std::function<double()>& get, const std::function<bool(double)>& set,
+    tCheckedEdit* RealEdit(const std::function<double()>& get, const std::function<tEnds(double)>& set,
                            const tProblem& problemOfZero = std::nullopt) {
         const auto read = [=](const QString& text) -> tProblem {
             const std::optional<double> value = ReadReal(text);
-            if (value == 0.0 && problemOfZero) return problemOfZero;
-            if (value && (*value == get() || set(*value))) return std::nullopt;
-            return QString("Input is not a valid real number \"%1\".").arg(text);
+            if (!value) return QString("Input is not a valid real number \"%1\".").arg(text);
+            if (*value == 0.0 && problemOfZero) return problemOfZero;
+            if (*value == get()) return std::nullopt;
+            switch (set(*value)) {
+            case tEnds::Taken: return std::nullopt;
+            case tEnds::TooWide: return QString("With \"%1\" the scale is too wide to draw.").arg(text);
+            case tEnds::TooNarrow: return QString("With \"%1\" the scale is too narrow to draw.").arg(text);
+            }
+            return std::nullopt;
         };
         return CheckedEdit([get] { return GeneralText(get(), kEditDigits); }, read);
     }

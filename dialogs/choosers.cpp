@@ -1,8 +1,10 @@
 #include "dialogs/choosers.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
@@ -22,6 +24,22 @@ void AddColorButton(QFontDialog& dialog, tRgb& color) {
         color = ChooseColor(&dialog, color).value_or(color);
         ShowSwatch(*button, color);
     });
+}
+
+// Qt's chooser always offers underline and strikeout, in a group of their own. The sample beside it keeps the
+// height that the group gave their row.
+void HideEffects(QFontDialog& dialog) {
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+        auto* effects = qobject_cast<QGroupBox*>(box->parentWidget());
+        if (!effects) {
+            box->hide();
+            continue;
+        }
+        for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+            if (group != effects) group->setMinimumHeight(effects->sizeHint().height());
+        }
+        effects->hide();
+    }
 }
 
 // For a size that it does not list, the list would select its first entry as soon as Tab reached it. The
@@ -58,13 +76,19 @@ std::optional<tRgb> ChooseColor(QWidget* parent, tRgb color) {
     return chosen.isValid() ? std::optional(FromQColor(chosen)) : std::nullopt;
 }
 
-bool ChooseFont(QWidget* parent, QFont& font, tRgb& color, QFontDialog::FontDialogOptions options) {
+bool ChooseFont(QWidget* parent, QFont& font, tRgb& color, QFontDialog::FontDialogOptions options,
+                tFontParts parts) {
+    const bool effects = parts == tFontParts::WithEffects;
     tRgb chosenColor = color;
     QFontDialog dialog(parent);
     dialog.setOptions(options | QFontDialog::DontUseNativeDialog);
     dialog.setWindowTitle("Font");
     dialog.setCurrentFont(AsInstalled(font));
-    AddColorButton(dialog, chosenColor);
+    if (effects) {
+        AddColorButton(dialog, chosenColor);
+    } else {
+        HideEffects(dialog);
+    }
     KeepTabOffSizeList(dialog);
 
     const QFont offered = dialog.currentFont();
@@ -75,21 +99,24 @@ bool ChooseFont(QWidget* parent, QFont& font, tRgb& color, QFontDialog::FontDial
     if (chosen.pointSize() != offered.pointSize()) font.setPointSize(chosen.pointSize());
     if (chosen.bold() != offered.bold()) font.setBold(chosen.bold());
     if (chosen.italic() != offered.italic()) font.setItalic(chosen.italic());
+    if (!effects) return true;
     font.setUnderline(chosen.underline());
     font.setStrikeOut(chosen.strikeOut());
     color = chosenColor;
     return true;
 }
 
-void EditFont(QWidget* parent, tFontSpec& font) {
+void EditFont(QWidget* parent, tFontSpec& font, tFontParts parts) {
+    const bool effects = parts == tFontParts::WithEffects;
+    const std::uint16_t kept = effects ? 0xFFFF : tFontSpec::kBold | tFontSpec::kItalic;
     const QFont shown = ToQFont(font);
     QFont chosen = shown;
     tRgb color = font.color;
-    if (!ChooseFont(parent, chosen, color)) return;
+    if (!ChooseFont(parent, chosen, color, {}, parts)) return;
 
     if (chosen.family() != shown.family()) font.name = FromQString(chosen.family());
     if (chosen.pointSize() != shown.pointSize()) font.size = static_cast<std::int16_t>(chosen.pointSize());
-    if (StyleOf(chosen) != StyleOf(shown)) font.style = StyleOf(chosen);
+    if ((StyleOf(chosen) & kept) != (StyleOf(shown) & kept)) font.style = StyleOf(chosen) & kept;
     font.color = color;
 }
 

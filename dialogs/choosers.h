@@ -13,10 +13,14 @@ namespace zp::dlg {
 
 std::optional<tRgb> ChooseColor(QWidget* parent, tRgb color);
 
-// Also offers the font's colour. Only what the user changes is changed, so a font that is not installed does
-// not turn into its substitute, and a size keeps its fraction. True when confirmed.
-bool ChooseFont(QWidget* parent, QFont& font, tRgb& color, QFontDialog::FontDialogOptions options = {});
-void EditFont(QWidget* parent, tFontSpec& font);
+// The effects are underline, strikeout and the colour, which not every user of a font keeps.
+enum class tFontParts { WithEffects, FaceAndStyle };
+
+// Also offers the font's colour with the effects. Only what the user changes is changed, so a font that is
+// not installed does not turn into its substitute, and a size keeps its fraction. True when confirmed.
+bool ChooseFont(QWidget* parent, QFont& font, tRgb& color, QFontDialog::FontDialogOptions options = {},
+                tFontParts parts = tFontParts::WithEffects);
+void EditFont(QWidget* parent, tFontSpec& font, tFontParts parts = tFontParts::WithEffects);
 
 void ShowSwatch(QAbstractButton& button, tRgb color);
 

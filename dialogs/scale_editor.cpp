@@ -56,17 +56,17 @@ void tScaleEditor::SetMinorInterval(double interval) {
     StoreIntervals();
 }
 
-bool tScaleEditor::SetMinimum(double minimum) {
+tScaleEditor::tEnds tScaleEditor::SetMinimum(double minimum) {
     const double length = options_.maximum - options_.minimum;
     return SetEnds(minimum, minimum == options_.maximum ? minimum + length : double{options_.maximum});
 }
 
-bool tScaleEditor::SetMaximum(double maximum) {
+tScaleEditor::tEnds tScaleEditor::SetMaximum(double maximum) {
     const double length = options_.maximum - options_.minimum;
     return SetEnds(maximum == options_.minimum ? maximum - length : double{options_.minimum}, maximum);
 }
 
-bool tScaleEditor::SetMajorInterval(double interval) {
+tScaleEditor::tEnds tScaleEditor::SetMajorInterval(double interval) {
     return SetEnds(options_.minimum, options_.minimum + interval * MajorParts());
 }
 
@@ -78,13 +78,14 @@ int tScaleEditor::MajorParts() const {
     return std::max<int>(options_.majorTicks, 0) + 1;
 }
 
-bool tScaleEditor::SetEnds(double minimum, double maximum) {
-    if (!IsUsableScale(minimum, maximum)) return false;
+tScaleEditor::tEnds tScaleEditor::SetEnds(double minimum, double maximum) {
+    if (!IsUsableScale(minimum, maximum))
+        return std::isfinite(maximum - minimum) ? tEnds::TooNarrow : tEnds::TooWide;
     options_.minimum = minimum;
     options_.maximum = maximum;
     SetFlag(tAxisOptions::kManualScale, true);
     StoreIntervals();
-    return true;
+    return tEnds::Taken;
 }
 
 void tScaleEditor::AutoScale() {

@@ -31,17 +31,18 @@ public:
     void SetAutomatic(bool on);
     void SetMinorInterval(double interval);
 
-    // These change nothing, and return false, when the scale's length would overflow or vanish. An end that
-    // is set to the other one pushes that away.
-    bool SetMinimum(double minimum);
-    bool SetMaximum(double maximum);
-    bool SetMajorInterval(double interval);
+    // These change nothing when the scale's length would overflow or vanish, and say which. An end that is
+    // set to the other one pushes that away.
+    enum class tEnds { Taken, TooWide, TooNarrow };
+    tEnds SetMinimum(double minimum);
+    tEnds SetMaximum(double maximum);
+    tEnds SetMajorInterval(double interval);
 
 private:
     bool Has(std::uint32_t flag) const { return (options_.flags & flag) != 0; }
     void SetFlag(std::uint32_t flag, bool on);
     int MajorParts() const;
-    bool SetEnds(double minimum, double maximum);
+    tEnds SetEnds(double minimum, double maximum);
     void AutoScale();
     void CountDecades();
     void StoreIntervals();

@@ -128,7 +128,8 @@ private:
             {EvenRow(
                 {Fields({{"Left", margin(record_.leftMargin)}, {"Right", margin(record_.rightMargin)}}),
                  Fields({{"Top", margin(record_.topMargin)}, {"Bottom", margin(record_.bottomMargin)}})})});
-        QPushButton* font = Button("&Font...", [this] { EditFont(this, record_.printerFont); });
+        QPushButton* font =
+            Button("&Font...", [this] { EditFont(this, record_.printerFont, tFontParts::FaceAndStyle); });
         return {"Printing",
                 {EvenRow({TitleLineGroup("Header", record_.headerFlags),
                           TitleLineGroup("Footer", record_.footerFlags)}),

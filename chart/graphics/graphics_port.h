@@ -51,6 +51,8 @@ public:
     // without a box it is the page. True when it has changed.
     bool SetClipRect(const std::optional<tBox>& box);
     const tBox& GetClipRect() const { return clip_; }
+    // The paper, in page units.
+    const tBox& PaperBox() const { return page_; }
 
     // Lines are collected, so that dashes run on around corners. They reach the device at the end of their
     // path, and before anything else is drawn or changed.
@@ -93,6 +95,13 @@ public:
     tBox DrawTextAt(double x, double y, std::string_view text);
     // Hides what an opaque text at the current point would hide, without drawing the text.
     void ClearBehindText(std::string_view text);
+    // The box that drawing the text at the current point would cover; nothing is drawn.
+    tBox TextBox(std::string_view text) const;
+    // When opaque, fills the box with the page's background, as the background of a framed text.
+    void ClearBox(const tBox& box);
+    // Paper and other programs are white, so a page of another colour brings its own where it leaves the
+    // screen.
+    void FillNonWhiteBackground(const tBox& box);
 
     // The pictures fill the box. A damaged one is drawn as far as it can be.
     void PlayMetaFile(std::span<const std::uint8_t> metafile, const tBox& box);
@@ -130,6 +139,7 @@ private:
     tDeviceFont DeviceFont(const tPlacedRun& run) const;
     const tStrokeFont* StrokeFont(bool symbol) const { return symbol ? strokeSymbols_ : strokeFont_; }
     tDevicePoint FromBaseline(tDevicePoint start, tDevicePoint distance) const;
+    tBox BoxOfLayout(const tTextLayout& layout, tDevicePoint start) const;
     void ClearBehind(const tPlacedRun& run, tDevicePoint start);
     void DrawRun(const tPlacedRun& run, tDevicePoint start);
     void DrawRules(double width, tDevicePoint start);

@@ -170,8 +170,6 @@ void tGraphicsPort::ClearBehindText(std::string_view text) {
 
 tBox tGraphicsPort::DrawText(std::string_view text) {
     const tTextLayout layout = LayOut(text);
-    const double height = TextHeight();
-    const auto [ascent, descent] = AscentAndDescent();
     const tDevicePoint shift = AlignmentShift(layout.width);
     const tDevicePoint start = FromBaseline(current_, shift);
     const tDevicePoint end = FromBaseline(current_, {shift.x + layout.width, 0});
@@ -183,7 +181,17 @@ tBox tGraphicsPort::DrawText(std::string_view text) {
     DrawRules(layout.width, start);
     SetPenRecord(pen);
     current_ = end;
+    return BoxOfLayout(layout, start);
+}
 
+tBox tGraphicsPort::TextBox(std::string_view text) const {
+    const tTextLayout layout = LayOut(text);
+    return BoxOfLayout(layout, FromBaseline(current_, AlignmentShift(layout.width)));
+}
+
+tBox tGraphicsPort::BoxOfLayout(const tTextLayout& layout, tDevicePoint start) const {
+    const double height = TextHeight();
+    const auto [ascent, descent] = AscentAndDescent();
     const double top = layout.hasSuperscript ? kSuperscriptRise + kScriptSize * ascent : ascent;
     const double bottom = layout.hasSubscript ? kSubscriptRise - kScriptSize * descent : -descent;
     tPolyline corners = RectPolygon({0, top * height, layout.width, bottom * height});
@@ -191,6 +199,20 @@ tBox tGraphicsPort::DrawText(std::string_view text) {
     const auto [left, right] = std::ranges::minmax(corners, {}, &tDevicePoint::x);
     const auto [lowest, highest] = std::ranges::minmax(corners, {}, &tDevicePoint::y);
     return {ClampToSingle(left.x), ClampToSingle(lowest.y), ClampToSingle(right.x), ClampToSingle(highest.y)};
+}
+
+void tGraphicsPort::FillNonWhiteBackground(const tBox& box) {
+    if (settings_.BackgroundColour() == kWhite) return;
+    EndPath();
+    FillPolygon(RectPolygon({box.x1, box.y1, box.x2, box.y2}), reach_,
+                {.brush = {FILL_SOLID, DeviceColour(settings_.BackgroundColour())}});
+}
+
+void tGraphicsPort::ClearBox(const tBox& box) {
+    if (!opaque_ || highlighting_) return;
+    EndPath();
+    FillPolygon(RectPolygon({box.x1, box.y1, box.x2, box.y2}), reach_,
+                {.brush = {FILL_SOLID, DeviceColour(settings_.BackgroundColour())}});
 }
 
 double tGraphicsPort::AscentRatio(bool symbol) const {

@@ -53,11 +53,18 @@ inline constexpr double kSmallestSpan = 15;  // exclusive
 inline constexpr double kLargestSpan = 150;
 
 inline constexpr int kLargestPlainPower = 3;  // beyond it the labels show a power of ten
-inline constexpr double kHeadroom = 0.03;     // kept free above the data, as a part of their maximum
+inline constexpr double kHeadroom = 0.03;     // kept free above the data, as a part of their span
 
-// Data beyond these limits would overflow the scale or the page mapping.
-inline constexpr double kLargestValue = 1e306;
-inline constexpr double kSmallestRange = 1e-290;
+// Labels with more whole digits than these are hard to read. Plain numbers such as Julian dates may have
+// seven, numbers beside a power of ten three.
+inline constexpr int kMostPlainDigits = 7;
+inline constexpr int kMostScaledDigits = 3;
+
+// Data beyond these limits would overflow the scale or the page mapping. The round ends of data within
+// kLargestValue of zero lie at most 1.7 spans apart, which stays below the largest double; a scale of
+// kSmallestRange gives a page factor that is still finite on the largest paper.
+inline constexpr double kLargestValue = 5e307;
+inline constexpr double kSmallestRange = 1e-302;
 // Data that differ by less than this part of their size differ only by rounding.
 inline constexpr double kResolution = 1e-14;
 // Equal data are shown with this part of their size on each side.
@@ -75,6 +82,22 @@ inline double Bounded(double value) {
 inline bool AreDistinct(double a, double b) {
     return std::abs(b - a) > std::max({std::abs(a) * kResolution, std::abs(b) * kResolution, kSmallestRange});
 }
+
+}  // namespace scale_detail
+
+// The power of ten for labels of up to `largest` in size, where `preferred` is the one that suits their
+// interval. Data far from zero, beside a small interval, would otherwise be shown with long runs of leading
+// digits; their labels then carry the power of their own size, or none when that is small.
+inline int LabelPower(double largest, int preferred) {
+    using namespace scale_detail;
+    if (!(largest > 0) || !std::isfinite(largest)) return preferred;
+    const int magnitude = static_cast<int>(std::floor(std::log10(largest)));
+    const int wholeDigits = magnitude - preferred + 1;
+    if (wholeDigits <= (preferred == 0 ? kMostPlainDigits : kMostScaledDigits)) return preferred;
+    return magnitude >= kMostPlainDigits || magnitude < -kLargestPlainPower ? magnitude : 0;
+}
+
+namespace scale_detail {
 
 inline tAxisScale LinearScale(double low, double high) {
     if (!AreDistinct(low, high)) {
@@ -95,15 +118,18 @@ inline tAxisScale LinearScale(double low, double high) {
     // The ends, counted in intervals from zero. Positive data stay clear of the start of the axis.
     const double lowSteps = SnappedToWhole(low / interval);
     const double first = lowSteps > 0 ? std::ceil(lowSteps) - 1 : std::floor(lowSteps);
-    const double top = high + std::min(kHeadroom * std::abs(high), interval);
+    const double top = high + kHeadroom * (high - low);
     const double last = std::max(std::floor(SnappedToWhole(top / interval)) + 1, first + 2);
 
-    return {.minimum = TimesPowerOfTen(first * rule.interval, power) + 0.0,  // never a negative zero
-            .maximum = TimesPowerOfTen(last * rule.interval, power),
+    const double minimum = TimesPowerOfTen(first * rule.interval, power) + 0.0;  // never a negative zero
+    const double maximum = TimesPowerOfTen(last * rule.interval, power);
+    return {.minimum = minimum,
+            .maximum = maximum,
             .majorInterval = interval,
             .majorTicks = static_cast<int>(last - first) - 1,
             .minorTicks = rule.minorTicks,
-            .shownPower = std::abs(power) > kLargestPlainPower ? power + 1 : 0};
+            .shownPower = LabelPower(std::max(std::abs(minimum), std::abs(maximum)),
+                                     std::abs(power) > kLargestPlainPower ? power + 1 : 0)};
 }
 
 }  // namespace scale_detail

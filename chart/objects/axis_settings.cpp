@@ -10,7 +10,6 @@ namespace zp {
 namespace {
 
 constexpr tCellFormat kFixedStyle = tCellFormat{}.With(tNumberStyle::Fixed);
-constexpr int kMaxLabelDecimals = 6;
 // The digits of a tick value that survive the arithmetic behind it.
 constexpr int kSoundDigits = 14;
 // Between these an interval can be read from its labels.
@@ -39,13 +38,14 @@ void ReconcileLinearScale(tAxisSettings& axis) {
 
     const double shown = std::abs(interval) / std::pow(10.0, axis.shownPower);
     if (shown < kSmallestShownInterval || shown > kLargestShownInterval) {
-        axis.shownPower = RoundLong(std::floor(std::log10(std::abs(interval))));
+        const double largest = std::max(std::abs(axis.scaleMinimum), std::abs(axis.scaleMaximum));
+        axis.shownPower = LabelPower(largest, RoundLong(std::floor(std::log10(std::abs(interval)))));
     }
 }
 
 int DecimalsOf(double value) {
     const int wholeDigits = std::abs(value) < 1 ? 0 : RoundLong(std::floor(std::log10(std::abs(value)))) + 1;
-    const int decimals = std::clamp(kSoundDigits - wholeDigits, 0, kMaxLabelDecimals);
+    const int decimals = std::clamp(kSoundDigits - wholeDigits, 0, tCellFormat::kMaxDigits);
     if (decimals == 0) return 0;
     const std::string text = FormatNumber(value, 0, kFixedStyle.WithDigits(decimals));
     return static_cast<int>(text.find_last_not_of('0') - text.find('.'));
@@ -53,8 +53,10 @@ int DecimalsOf(double value) {
 
 tCellFormat LinearLabelFormat(const tAxisSettings& axis) {
     int decimals = 0;
-    for (const tMajorTick& tick : axis.MajorTicks()) {
-        decimals = std::max(decimals, DecimalsOf(tick.value / std::pow(10.0, axis.shownPower)));
+    for (const auto& ticks : {axis.MajorTicks(), axis.LabelledTicks()}) {
+        for (const tMajorTick& tick : ticks) {
+            decimals = std::max(decimals, DecimalsOf(tick.value / std::pow(10.0, axis.shownPower)));
+        }
     }
     return kFixedStyle.WithDigits(decimals);
 }

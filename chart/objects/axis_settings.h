@@ -84,6 +84,8 @@ struct tAxisSettings {
 
     // From the start of the axis to its end.
     std::vector<tMajorTick> MajorTicks() const;
+    // The ticks whose values are shown, at least two.
+    std::vector<tMajorTick> LabelledTicks() const;
     std::vector<double> MinorTickPositions() const;
     // With the port's text escapes.
     std::string FormatTickLabel(double value) const;

@@ -49,8 +49,7 @@ void tAxisLabels::Draw(tGraphicsPort& port) {
     if (!axis) return;
 
     std::vector<tPlacedText> labels;
-    for (const tMajorTick& tick : axis->Settings().MajorTicks()) {
-        if (!tick.labelled) continue;
+    for (const tMajorTick& tick : axis->Settings().LabelledTicks()) {
         const tPoint place = {ClampToSingle(GetLeft() + tick.position * axis->Size().width),
                               ClampToSingle(GetBottom() + tick.position * axis->Size().height)};
         labels.push_back({place, axis->FormatTickLabel(tick.value)});

@@ -15,6 +15,9 @@ public:
     std::unique_ptr<tChartObject> Clone() const override { return std::make_unique<tAxisCaption>(*this); }
     tTypeId GetTypeId() const override { return kTypeId; }
     std::string GetTypeName() const override { return "Axis Caption"; }
+
+protected:
+    bool IsPlacedByOwner() const override { return true; }
 };
 
 // All tick labels of an axis as one object. Its reference point stands beside the start of the axis.

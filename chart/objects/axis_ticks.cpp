@@ -133,6 +133,23 @@ std::vector<tMajorTick> tAxisSettings::MajorTicks() const {
     return ticks;
 }
 
+// A reader needs two values to read a scale by, so an axis that would label fewer, such as a logarithmic one
+// over a single decade, labels its ends as well.
+std::vector<tMajorTick> tAxisSettings::LabelledTicks() const {
+    constexpr std::size_t kLeastLabels = 2;
+    std::vector<tMajorTick> ticks = MajorTicks();
+    std::erase_if(ticks, [](const tMajorTick& tick) { return !tick.labelled; });
+    if (ticks.size() >= kLeastLabels) return ticks;
+    for (const tMajorTick& tick : TicksWithBothEnds(*this)) {
+        const bool end = IsStart(tick) || IsEnd(tick);
+        if (end && std::ranges::find(ticks, tick.position, &tMajorTick::position) == ticks.end()) {
+            ticks.push_back(tick);
+        }
+    }
+    std::ranges::sort(ticks, {}, &tMajorTick::position);
+    return ticks;
+}
+
 std::vector<double> tAxisSettings::MinorTickPositions() const {
     if (minorTicks <= 0) return {};
     if (Kind() == tScaleKind::Logarithmic) return tDecades(*this).MinorTickPositions();

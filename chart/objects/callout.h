@@ -25,6 +25,9 @@ public:
     bool Edit() override;
     bool CanAlignText() const override { return false; }
 
+protected:
+    bool IsPlacedByOwner() const override { return true; }
+
 private:
     void DrawLeader(tGraphicsPort& port) const;
 

@@ -213,12 +213,46 @@ void tChartObject::ResetPosition() {
     MoveBy(-offset_.x, -offset_.y, false);
 }
 
+namespace {
+
+struct tMargins {
+    float x;
+    float y;
+};
+
+tMargins BorderMargins(const tBox& box) {
+    constexpr float kSideToMargin = 15;
+    return {std::max(std::abs(box.Width()) / kSideToMargin, kMillimetre),
+            std::max(std::abs(box.Height()) / kSideToMargin, kMillimetre)};
+}
+
+}  // namespace
+
+tPoint ShiftOntoPaper(const tBox& box, const tBox& paper) {
+    const tBox frame = Widened(paper, -kPaperClearance, -kPaperClearance);
+    const auto shift = [](float low, float high, float floor, float ceiling) {
+        if (high > ceiling) return std::max(ceiling - high, floor - low);
+        return low < floor ? floor - low : 0.0f;
+    };
+    return {shift(box.x1, box.x2, frame.x1, frame.x2), -shift(-box.y2, -box.y1, -frame.y2, -frame.y1)};
+}
+
+tBox tChartObject::BorderedBox(const tBox& contents) const {
+    if (!HasBorder()) return contents;
+    const auto [marginX, marginY] = BorderMargins(contents);
+    return Widened(contents, 2 * marginX, 2 * marginY);
+}
+
+void tChartObject::ClearFrame(tGraphicsPort& port, const tBox& contents) const {
+    if (!HasBorder() || !IsOpaque()) return;
+    const auto [marginX, marginY] = BorderMargins(contents);
+    port.ClearBox(Widened(contents, marginX, marginY));
+}
+
 void tChartObject::DrawBorder(tGraphicsPort& port, const tPenRecord& pen) {
     if (!HasBorder()) return;
 
-    constexpr float kSideToMargin = 15;
-    const float marginX = std::max(std::abs(box_.Width()) / kSideToMargin, kMillimetre);
-    const float marginY = std::max(std::abs(box_.Height()) / kSideToMargin, kMillimetre);
+    const auto [marginX, marginY] = BorderMargins(box_);
     const tBox frame = Widened(box_, marginX, marginY);
 
     port.SetPenRecord(pen);

@@ -47,6 +47,11 @@ inline constexpr int OBJ_PASSED_ON = OBJ_HIDDEN | OBJ_TRANSPARENT;
 // The box that adds nothing to a union.
 inline constexpr tBox kEmptyBox = {1e6f, 1e6f, -1e6f, -1e6f};
 
+// How far the box must move to lie on the paper, kPaperClearance clear of its edges. One too large for it
+// keeps its left and top edges there.
+inline constexpr float kPaperClearance = 200;
+tPoint ShiftOntoPaper(const tBox& box, const tBox& paper);
+
 tBox UnionBox(const tBox& a, const tBox& b);
 
 // The safe way to remember an object that somebody else owns.
@@ -215,6 +220,11 @@ protected:
     void FitToBox(const tBox& box);
     // With OBJ_BORDER: draws a frame one margin outside the box, which then grows by two margins.
     void DrawBorder(tGraphicsPort& port, const tPenRecord& pen);
+    // With OBJ_BORDER, when opaque: hides all that lies within the frame that DrawBorder will draw round the
+    // contents. To be called before they are drawn.
+    void ClearFrame(tGraphicsPort& port, const tBox& contents) const;
+    // The box that DrawBorder leaves round these contents.
+    tBox BorderedBox(const tBox& contents) const;
 
     // Keeps or drops a record of the object's own, and marks the page modified unless there was none and is
     // none. The result tells which.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chart/graphics/graphics_port.h"
@@ -83,16 +84,23 @@ void DrawSample(tGraphicsPort& port, const ChartVector& vector, tPoint centre) {
     port.EndPath();
 }
 
-// Gives the box of the row, and moves its start on to that of the next.
-tBox DrawRow(tGraphicsPort& port, const ChartVector& vector, tPoint& start) {
+// Gives the box of the row, and moves its start on to that of the next. Without `draw` it only measures.
+tBox DrawRow(tGraphicsPort& port, const ChartVector& vector, tPoint& start, bool draw) {
     const float radius = vector.SymbolRadius();
     const tPoint centre{start.x + (kSampleIndent + kSampleHalfLength) * radius, start.y};
     const tBox sample{start.x, start.y - radius, centre.x + kSampleHalfLength * radius, start.y + radius};
-    DrawSample(port, vector, centre);
+    if (draw) DrawSample(port, vector, centre);
 
     port.MoveTo(sample.x2, start.y);
     port.MoveRelText(kNameIndent, 0);
-    const tBox name = port.DrawText(std::string_view(vector.GetName()).substr(0, kMaxTextLength));
+    const std::string_view text = std::string_view(vector.GetName()).substr(0, kMaxTextLength);
+    tBox name;
+    if (draw) {
+        name = port.DrawText(text);
+    } else {
+        name = port.TextBox(text);
+        if (port.TextHeight() > 0) port.MoveRelText(port.TextExtent(text) / port.TextHeight(), 0);
+    }
 
     port.MoveRelText(0, -kRowDistance);
     start.y = std::min(port.GetCurrentPoint().y, start.y - kLeastRowDistance * radius);
@@ -124,10 +132,32 @@ void tLegend::Draw(tGraphicsPort& port) {
     port.SetTextAlign(TXA_LEFT | TXA_MIDDLE);
     port.SetOpaque(IsOpaque());
 
-    tPoint start = ReferencePoint();
-    SetBox({start.x, start.y, start.x, start.y});
-    for (const ChartVector* vector : vectors) GrowBox(DrawRow(port, *vector, start));
+    tPoint first = ReferencePoint();
+    tBox rows = {first.x, first.y, first.x, first.y};
+    tPoint start = first;
+    for (const ChartVector* vector : vectors) rows = UnionBox(rows, DrawRow(port, *vector, start, false));
+    if (const std::optional<tPoint> corner = std::exchange(corner_, std::nullopt)) {
+        tBox framed = BorderedBox(rows);
+        const tPoint wanted = {corner->x - framed.x1, corner->y - framed.y2};
+        framed = {framed.x1 + wanted.x, framed.y1 + wanted.y, framed.x2 + wanted.x, framed.y2 + wanted.y};
+        const tPoint onPaper = ShiftOntoPaper(framed, port.PaperBox());
+        const tPoint shift = {wanted.x + onPaper.x, wanted.y + onPaper.y};
+        SetAnchor(Anchor().x + shift.x, Anchor().y + shift.y);
+        rows = {rows.x1 + shift.x, rows.y1 + shift.y, rows.x2 + shift.x, rows.y2 + shift.y};
+        first = ReferencePoint();
+    }
+    ClearFrame(port, rows);
+
+    const tBox point = {first.x, first.y, first.x, first.y};
+    start = first;
+    SetBox(point);
+    for (const ChartVector* vector : vectors) GrowBox(DrawRow(port, *vector, start, true));
     DrawBorder(port, BorderPen());
+}
+
+void tLegend::PlaceAt(tPoint corner) {
+    SetAnchor(corner.x, corner.y);
+    corner_ = corner;
 }
 
 bool tLegend::Edit() {

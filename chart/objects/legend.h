@@ -1,6 +1,7 @@
 // The key of a chart: a sample and the name of each vector that the user has chosen to show.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "chart/objects/framed_text.h"
@@ -22,8 +23,15 @@ public:
 
     static std::string ListEntry(std::string_view vectorName, bool shown);
 
+    // When it next draws, the legend puts the upper left corner of its frame here, or as near as keeps all of
+    // it on the paper, whatever its size turns out to be. One that the user has placed stays where it is.
+    void PlaceAt(tPoint corner);
+
     void Draw(tGraphicsPort& port) override;
     bool Edit() override;
+
+private:
+    std::optional<tPoint> corner_;
 };
 
 }  // namespace zp

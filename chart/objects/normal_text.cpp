@@ -36,10 +36,13 @@ void tNormalText::Draw(tGraphicsPort& port) {
     const tPoint start = ReferencePoint();
     port.MoveTo(start.x, start.y);
     std::string_view rest = GetText();
+    tBox covered = kEmptyBox;
     do {
         lines.push_back({port.GetCurrentPoint(), std::string(NextLine(rest))});
+        covered = UnionBox(covered, port.TextBox(lines.back().text));
         port.MoveRelText(0, -lineSpacing_);
     } while (!rest.empty());
+    ClearFrame(port, covered);
     DrawTexts(port, lines);
     DrawBorder(port, BorderPen());
 }

@@ -111,8 +111,26 @@ tPenRecord tTextItem::BorderPen() const {
 void tTextItem::Draw(tGraphicsPort& port) {
     SelectTextStyle(port);
     const tPoint start = ReferencePoint();
-    FitToBox(port.DrawTextAt(start.x, start.y, std::string_view(text_).substr(0, kMaxTextLength)));
+    const std::string_view text = std::string_view(text_).substr(0, kMaxTextLength);
+    port.MoveTo(start.x, start.y);
+    tBox contents = port.TextBox(text);
+    if (IsPlacedByOwner()) {
+        const tPoint shift = ShiftOntoPaper(BorderedBox(contents), port.PaperBox());
+        SetAnchor(Anchor().x + shift.x, Anchor().y + shift.y);
+        contents = {contents.x1 + shift.x, contents.y1 + shift.y, contents.x2 + shift.x,
+                    contents.y2 + shift.y};
+    }
+    ClearFrame(port, contents);
+    const tPoint placed = ReferencePoint();
+    FitToBox(port.DrawTextAt(placed.x, placed.y, text));
     DrawBorder(port, BorderPen());
+}
+
+tBox tTextItem::MeasuredBox(tGraphicsPort& port) const {
+    SelectTextStyle(port);
+    const tPoint start = ReferencePoint();
+    port.MoveTo(start.x, start.y);
+    return BorderedBox(port.TextBox(std::string_view(text_).substr(0, kMaxTextLength)));
 }
 
 bool tTextItem::Edit() {

@@ -38,6 +38,8 @@ public:
 
     // Draws the text as one line, with its border.
     void Draw(tGraphicsPort& port) override;
+    // The box that drawing it as one line would now cover, with its border; nothing is drawn.
+    tBox MeasuredBox(tGraphicsPort& port) const;
 
     bool CanEdit() const override { return true; }
     bool Edit() override;
@@ -66,6 +68,9 @@ protected:
     void MakeHeading();
     // The point to which the anchor is relative.
     virtual tPoint Origin() const { return {}; }
+    // Whether the owner places the item on each drawing. Such a one is kept wholly on the paper, however
+    // its place falls, so that it never vanishes off the edge.
+    virtual bool IsPlacedByOwner() const { return false; }
     tPoint ReferencePoint() const;
     // A solid line in the colour of the text.
     virtual tPenRecord BorderPen() const;

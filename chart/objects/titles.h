@@ -14,6 +14,7 @@ public:
     bool CanAlignText() const override { return false; }
 
 protected:
+    bool IsPlacedByOwner() const override { return true; }
     tTitle(tChartFontStyle fontStyle, std::string_view text) : tTextItem(fontStyle, text) { MakeHeading(); }
     explicit tTitle(tInStream& in) : tTextItem(in) {}
 };

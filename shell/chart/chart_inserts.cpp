@@ -1,5 +1,8 @@
 #include "shell/chart/chart_inserts.h"
 
+#include <algorithm>
+
+#include "chart/graphics/graphics_port.h"
 #include "chart/objects/axis.h"
 #include "chart/objects/callout.h"
 #include "chart/objects/chart_dialogs.h"
@@ -7,6 +10,7 @@
 #include "chart/objects/legend.h"
 #include "chart/objects/normal_text.h"
 #include "chart/objects/titles.h"
+#include "platform/measuring_device.h"
 #include "shell/document/workbook.h"
 
 namespace zp {
@@ -14,7 +18,7 @@ namespace {
 
 constexpr tPoint kNewChartCorner{5000, 3000};
 constexpr tSize kNewChartSize{10000, 13000};
-constexpr float kLegendDistance = 1.05f;  // times the chart's right edge
+constexpr float kLegendGapToMeanSide = 32;
 constexpr int kAnyAxis = -1;
 constexpr std::uint32_t kFarSide = AX_INVERT_LABELS | AX_CROSS_AT_MAX;
 
@@ -72,6 +76,37 @@ tAxis* ChooseAxis(const tChart& chart, const std::vector<tAxisListEntry>& axes) 
     return index >= 0 && index < std::ssize(axes) ? chart.FindAxis(axes[index].number) : nullptr;
 }
 
+// Lays the chart out as it would be drawn, and gives the paper.
+tBox Measure(tChart& chart) {
+    tMeasuringDevice device;
+    tGraphicsPort port(chart.FindRoot()->Settings(), device);
+    chart.Draw(port);
+    return port.PaperBox();
+}
+
+// Moves a new chart as far as it takes to bring its labels and captions, however wide, onto the paper.
+void KeepOnPaper(tChart& chart) {
+    const tPoint shift = ShiftOntoPaper(chart.Box(), Measure(chart));
+    chart.SetAnchor(chart.Anchor().x + shift.x, chart.Anchor().y + shift.y);
+}
+
+// Titles that find no room above their chart would come down over it. The chart makes way instead: it moves
+// down as far as the paper allows, and then grows shorter.
+template <class Title>
+Title* MakeRoomFor(Title* title) {
+    constexpr float kLeastHeight = 0.5f;  // of the chart's height
+    tChart* chart = title ? title->OwnerChart() : nullptr;
+    if (!chart) return title;
+    const tBox paper = Measure(*chart);
+    const float need = -chart->TitleDrop();
+    if (need <= 0) return title;
+    const float lower = std::clamp(chart->Box().y1 - paper.y1 - kPaperClearance, 0.0f, need);
+    chart->MoveBy(0, -lower, false);
+    const auto [width, height] = chart->Size();
+    chart->SetSize(width, std::max(height - (need - lower), kLeastHeight * height));
+    return title;
+}
+
 }  // namespace
 
 tChart* InsertChart(tWorkbook& workbook, tAxisArrangement arrangement) {
@@ -99,6 +134,7 @@ tChart* InsertChart(tWorkbook& workbook, tAxisArrangement arrangement) {
                                                         VEC_SYMBOLS, xAxis, yAxis);
     vector.AssignDefaultStyle(1, chart.Settings().incrementFlags);
     PlotColumns(vector, workbook.FindDataColumns(0));
+    KeepOnPaper(chart);
     return &chart;
 }
 
@@ -132,18 +168,22 @@ tChartObject* InsertAxis(tChart& chart, tAxisRequest request) {
     return axis;
 }
 
+// Beside the top of the plot area, clear of the axes on its right. Titles may reach further, but lie above.
 tChartObject* InsertLegend(tChart& chart) {
+    const auto [width, height] = chart.Size();
+    float right = chart.GetLeft() + width;
+    for (const tAxis* axis : chart.Axes()) right = std::max(right, axis->Box().x2);
     tLegend* legend = chart.InsertNew<tLegend>();
-    legend->SetAnchor(kLegendDistance * chart.Box().x2, chart.Box().y2);
+    legend->PlaceAt({right + (width + height) / 2 / kLegendGapToMeanSide, chart.GetBottom() + height});
     return legend;
 }
 
 tChartObject* InsertMajorTitle(tChart& chart) {
-    return KeepIfWritten(tTrial<tMajorTitle>(chart));
+    return MakeRoomFor(KeepIfWritten(tTrial<tMajorTitle>(chart)));
 }
 
 tChartObject* InsertMinorTitle(tChart& chart) {
-    return KeepIfWritten(tTrial<tMinorTitle>(chart));
+    return MakeRoomFor(KeepIfWritten(tTrial<tMinorTitle>(chart)));
 }
 
 tChartObject* InsertCallout(ChartVector& vector) {

@@ -1,5 +1,7 @@
 #include "shell/chart/chart_metafile.h"
 
+#include <algorithm>
+
 #include "chart/graphics/graphics_port.h"
 #include "chart/graphics/metafile.h"
 #include "chart/objects/chart_page.h"
@@ -9,6 +11,17 @@
 #include "shell/document/safe_save.h"
 
 namespace zp {
+namespace {
+
+// Under the margin too.
+tBox WholeFrame(const tMetaFileFrame& frame) {
+    const tPoint corner = frame.mapping.DeviceToPage({0, 0});
+    const tPoint opposite = frame.mapping.DeviceToPage({double(frame.width), double(frame.height)});
+    return {std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::max(corner.x, opposite.x),
+            std::max(corner.y, opposite.y)};
+}
+
+}  // namespace
 
 std::optional<tBytes> MakeMetaFile(tChartObject& object) {
     tChartObject& whole = WholeOf(object);
@@ -17,7 +30,9 @@ std::optional<tBytes> MakeMetaFile(tChartObject& object) {
     const tMetaFileFrame frame = MetaFileMapping(whole.Box());
     tMetaFileDevice device(frame.width, frame.height);
     {
-        tGraphicsPort port(whole.FindRoot()->Settings(), device, frame.mapping);
+        const tPageSettings& settings = whole.FindRoot()->Settings();
+        tGraphicsPort port(settings, device, frame.mapping);
+        port.FillNonWhiteBackground(WholeFrame(frame));
         whole.Draw(port);
     }
     return PlaceableMetaFile(device.Finish(), frame.width, frame.height, kMetaFileUnitsPerInch);

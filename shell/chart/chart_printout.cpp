@@ -22,6 +22,7 @@ void tChartPrintout::PrintPage(QPainter& painter, int /*page*/) {
     tPainterDevice device(painter);
     tGraphicsPort port(settings, device,
                        PrinterMapping(settings.flags, paper.width(), paper.height(), paper.logicalDpiX()));
+    port.FillNonWhiteBackground(port.PaperBox());
     page_.Draw(port);
 }
 

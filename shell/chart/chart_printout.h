@@ -6,7 +6,8 @@
 
 namespace zp {
 
-// One sheet, in the page's orientation, with the page's objects but not its background.
+// One sheet, in the page's orientation, with the page's objects. A background other than white is printed
+// too, since white texts and axes would vanish without it.
 class tChartPrintout final : public tPrintout {
 public:
     explicit tChartPrintout(tChartPage& page) : page_(page) {}

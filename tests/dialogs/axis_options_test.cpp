@@ -169,8 +169,8 @@ TEST(AxisOptionsDialog, ABadNumberIsReportedOnceHoweverTheFieldIsLeftExceptByCan
     } kCases[] = {{"0", "The axis major tick interval must be non-zero."},
                   {"1,500", "Input is not a valid real number \"1,500\"."},
                   {"nan", "Input is not a valid real number \"nan\"."},
-                  {"1e-300", "Input is not a valid real number \"1e-300\"."},
-                  {"1e308", "Input is not a valid real number \"1e308\"."}};
+                  {"1e-305", "With \"1e-305\" the scale is too narrow to draw."},
+                  {"1e308", "With \"1e308\" the scale is too wide to draw."}};
     const tModalScript::tStep waysOut[] = {
         &tFormDriver::Ok,
         [](tFormDriver form) { form.Press(Qt::Key_Return); },
@@ -191,6 +191,32 @@ TEST(AxisOptionsDialog, ABadNumberIsReportedOnceHoweverTheFieldIsLeftExceptByCan
         EXPECT_FALSE(RunDialog(options));
         EXPECT_TRUE(SameBytes(options, Axis(kAutomatic)));
         EXPECT_EQ(script.messages, std::vector<std::string>(std::size(waysOut), entry.message));
+    }
+}
+
+TEST(AxisOptionsDialog, SaysWhyItRefusesEndsThatCannotBeDrawn) {
+    constexpr struct {
+        const char* minimum;
+        const char* maximum;
+        const char* message;
+    } kCases[] = {
+        {"-9e307", "9e307", "With \"9e307\" the scale is too wide to draw."},
+        {"1e-300", "1.000000000000001e-300",
+         "With \"1.000000000000001e-300\" the scale is too narrow to draw."},
+    };
+    for (const auto& entry : kCases) {
+        tModalScript script([&](tFormDriver form) {
+            const tFormDriver range = form.Group("Range");
+            range.Type("Minimum", entry.minimum);
+            form.Press(Qt::Key_Tab);
+            range.Type("Maximum", entry.maximum);
+            form.Press(Qt::Key_Tab);
+            EXPECT_TRUE(range.HasFocus("Maximum"));
+            form.Cancel();
+        });
+        tAxisOptions options = Axis(kAutomatic);
+        EXPECT_FALSE(RunDialog(options));
+        EXPECT_EQ(script.messages, std::vector<std::string>{entry.message});
     }
 }
 

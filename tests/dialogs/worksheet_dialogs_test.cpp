@@ -1,3 +1,5 @@
+#include <QAbstractButton>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QTest>
 
@@ -245,21 +247,30 @@ TEST(WorksheetOptionsDialog, TheInnerFormatDialogCountsOnlyWithTheOuterOk) {
     }
 }
 
-TEST(WorksheetOptionsDialog, TheFontChooserChangesOnlyWhatTheUserPicks) {
+// The worksheet prints with a face, a size, a weight and a slant, so the chooser offers nothing else.
+TEST(WorksheetOptionsDialog, TheFontChooserOffersOnlyWhatTheWorksheetKeeps) {
     tModalScript script([](tFormDriver form) {
         form.Page("Printing").Click("Font...");
         form.Ok();
     });
     script.Then([](tFormDriver chooser) {
-        chooser.Click("Underline");
-        chooser.Click("Color...");
+        for (const QAbstractButton* button : chooser.Widget()->findChildren<QAbstractButton*>()) {
+            const QString caption = button->text().remove('&');
+            EXPECT_FALSE(button->isVisible() &&
+                         (caption == "Underline" || caption == "Strikeout" || caption.startsWith("Color")))
+                << caption.toStdString();
+        }
+        dynamic_cast<QFontDialog&>(*chooser.Widget())
+            .setCurrentFont(QFont("Liberation Serif", 13, QFont::Bold, true));
         chooser.Ok();
     });
-    script.Then(PickColor(Qt::red));
     tWorksheetOptions options = {.printerFont = UninstalledFont()};
+    options.printerFont.style = tFontSpec::kBold | tFontSpec::kUnderline;
     EXPECT_TRUE(DOWORKSHEETOPTIONSDLG(options));
-    EXPECT_TRUE(
-        SameBytes(options.printerFont, {.name = UninstalledFont().name, .size = 13, .color = 0x0000FF}));
+    EXPECT_TRUE(SameBytes(options.printerFont, {.name = tShortString<31>("Liberation Serif"),
+                                                .size = 13,
+                                                .color = UninstalledFont().color,
+                                                .style = tFontSpec::kBold | tFontSpec::kItalic}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "chart/objects/axis_scale.h"
 
+#include <algorithm>
 #include <limits>
 #include <random>
 
@@ -37,8 +38,11 @@ TEST(AutomaticScale, FindsRoundEndsAndIntervals) {
         {Linear, 0, 150, {Linear, 0, 160, 40, 3, 3, 0}},
         {Linear, 87, 0, {Linear, 100, 0, -25, 3, 4, 0}},
         {Linear, -100, -49, {Linear, -100, -40, 10, 5, 4, 0}},
-        {Linear, 1990, 2000, {Linear, 1987.5, 2005, 2.5, 6, 4, 0}},
-        {Linear, 2451545, 2451575, {Linear, 2451540, 2451585, 5, 8, 4, 0}},
+        // The room above the data is a part of their span, wherever they lie.
+        {Linear, 1850, 2010, {Linear, 1800, 2050, 50, 4, 4, 0}},
+        {Linear, -2010, -1850, {Linear, -2050, -1800, 50, 4, 4, 0}},
+        {Linear, 1990, 2000, {Linear, 1987.5, 2002.5, 2.5, 5, 4, 0}},
+        {Linear, 2451545, 2451575, {Linear, 2451540, 2451580, 5, 7, 4, 0}},
         {Linear, -0.07, -0.02, {Linear, -0.07, -0.01, 0.01, 5, 4, 0}},
         {Linear, 0, 1e5, {Linear, 0, 125000, 25000, 4, 4, 0}},
         {Linear, 0, 1e6, {Linear, 0, 1250000, 250000, 4, 4, 5}},
@@ -71,6 +75,16 @@ TEST(AutomaticScale, EnclosesDataOfAnySizeWithAFewTicks) {
         const double rounding = std::abs(low) * 1e-15;
         ASSERT_TRUE(IsUsableScale(scale.minimum, scale.maximum) && scale.majorTicks >= 1 &&
                     scale.majorTicks <= 11 && scale.minimum <= low + rounding && scale.maximum > high)
+            << low << " to " << high;
+    }
+    // Data out to the largest that a scale holds, and the smallest span it resolves.
+    for (const auto& [low, high] :
+         {std::pair(-1e307, 1e307), std::pair(-5e307, 5e307), std::pair(-5e307, -1e307),
+          std::pair(1e-300, 3e-300), std::pair(-1e-301, 1e-301), std::pair(0.0, 1e-301)}) {
+        const tAxisScale scale = AutomaticScale(Linear, low, high, false);
+        const double rounding = std::abs(low) * 1e-15;
+        EXPECT_TRUE(IsUsableScale(scale.minimum, scale.maximum) && scale.minimum <= low + rounding &&
+                    scale.maximum > high && scale.maximum - scale.minimum < 3 * (high - low))
             << low << " to " << high;
     }
 }
@@ -108,8 +122,8 @@ tAxisSettings Fixed(std::uint32_t flags, double start, double end, int majorTick
 
 std::string Labels(const tAxisSettings& axis) {
     std::string labels;
-    for (const tMajorTick& tick : axis.MajorTicks()) {
-        if (tick.labelled) labels += (labels.empty() ? "" : " ") + axis.FormatTickLabel(tick.value);
+    for (const tMajorTick& tick : axis.LabelledTicks()) {
+        labels += (labels.empty() ? "" : " ") + axis.FormatTickLabel(tick.value);
     }
     return labels;
 }
@@ -124,15 +138,30 @@ TEST(AxisSettings, LabelsTheTicks) {
         {Fitted(0, 0, 87), "25 50 75"},
         {Fitted(kBothEnds | AX_INVERT_SCALE, 0, 87), "100 75 50 25 0"},
         {Fitted(kBothEnds, 0, 8.7), "0 2.5 5.0 7.5 10.0"},
-        {Fitted(0, 2451545.0625, 2451545.9375), "2451545.25 2451545.50 2451545.75 2451546.00"},
+        {Fitted(0, 2451545.0625, 2451545.9375), "2451545.25 2451545.50 2451545.75"},
         {Fitted(AX_TICK_AT_MIN, 0, 6e5), "0 2.5\\s\xB4\\s10\\p5\\p 5.0\\s\xB4\\s10\\p5\\p"},
         {Fitted(kBothEnds | AX_LOG, -0.3, 1.2), "10\\p-1\\p 1 10\\p1\\p 10\\p2\\p"},
         {Fitted(AX_LATITUDE, 0, 1), "60\\po\\pS 30\\po\\pS 0\\po\\p 30\\po\\pN 60\\po\\pN"},
         {everySecond, "10 30 50 70"},
         {Fixed(kBothEnds, 0.3, -0.1, 3), "0.3 0.2 0.1 0 -0.1"},
-        {Fixed(0, 0, 400, 1, 2), "2\\s\xB4\\s10\\p2\\p"},
+        // One labelled tick is not enough to read a scale by, so the ends are labelled too.
+        {Fixed(0, 0, 400, 1, 2), "0 2\\s\xB4\\s10\\p2\\p 4\\s\xB4\\s10\\p2\\p"},
+        {Fitted(AX_LOG, 2.2, 2.4), "10\\p2\\p 10\\p3\\p"},
+        {Fitted(AX_LOG, 2, 2), "10\\p2\\p 10\\p3\\p"},
+        {Fitted(AX_LOG | AX_TICK_AT_MAX, -0.5, -0.2), "10\\p-1\\p 1"},
         // A power of ten that would make every label 0.
-        {Fixed(0, 0, 4e-9, 1, 5), "2\\s\xB4\\s10\\p-9\\p"},
+        {Fixed(0, 0, 4e-9, 1, 5), "0 2\\s\xB4\\s10\\p-9\\p 4\\s\xB4\\s10\\p-9\\p"},
+        // Labels far from zero show the power of their size, or none, and only the digits that differ.
+        {Fitted(0, 1, 1 + 1e-9), "1.00000000000 1.00000000025 1.00000000050 1.00000000075 1.00000000100"},
+        {Fixed(0, 1, 1 + 4e-9, 1, 5), "1.000000000 1.000000002 1.000000004"},
+        {Fitted(0, 1e12, 1e12 + 1e6),
+         "1.00000000\\s\xB4\\s10\\p12\\p 1.00000025\\s\xB4\\s10\\p12\\p 1.00000050\\s\xB4\\s10\\p12\\p "
+         "1.00000075\\s\xB4\\s10\\p12\\p 1.00000100\\s\xB4\\s10\\p12\\p"},
+        {Fitted(0, 1e-300, 3e-300),
+         "1.0\\s\xB4\\s10\\p-300\\p 1.5\\s\xB4\\s10\\p-300\\p 2.0\\s\xB4\\s10\\p-300\\p "
+         "2.5\\s\xB4\\s10\\p-300\\p 3.0\\s\xB4\\s10\\p-300\\p"},
+        {Fitted(0, -1e307, 1e307),
+         "-0.5\\s\xB4\\s10\\p307\\p 0 0.5\\s\xB4\\s10\\p307\\p 1.0\\s\xB4\\s10\\p307\\p"},
         // Fixed logarithmic scales mark whole decades, whatever their count of ticks.
         {Fixed(kBothEnds | AX_LOG, 0.5, 3, 7), "10\\p1\\p 10\\p2\\p 10\\p3\\p"},
         // Scales that cannot be drawn give way to one for the data.
@@ -141,6 +170,32 @@ TEST(AxisSettings, LabelsTheTicks) {
         {Fixed(0, 0, kInfinity, 1), "25 50 75"},
     };
     for (const auto& c : kCases) EXPECT_EQ(Labels(c.axis), c.labels);
+}
+
+// Whatever the data, down to a part in 10^12, neighbouring labels differ, no label needs more digits than a
+// double holds, and none has a long run of whole digits.
+TEST(AxisSettings, LabelsOfAnyDataDifferAndStayShort) {
+    constexpr std::size_t kMostCharacters = 17;  // a sign, a point and 15 digits
+    std::mt19937 random(2);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 3000; ++i) {
+        const double low = unit(random) * std::pow(10, 300 * unit(random));
+        const double high = low + std::abs(low) * std::pow(10, 7.5 * unit(random) - 4.5);
+        const tAxisSettings axis = Fitted(0, low, high);
+        std::vector<std::string> labels;
+        for (const tMajorTick& tick : axis.LabelledTicks()) {
+            const std::string label = axis.FormatTickLabel(tick.value);
+            labels.push_back(label);
+            const std::string number = label.substr(0, label.find('\\'));
+            const std::string whole = number.substr(number[0] == '-', number.find('.') - (number[0] == '-'));
+            const bool scaled = number.size() < label.size();
+            ASSERT_LE(number.size(), kMostCharacters) << low << " to " << high;
+            ASSERT_LE(whole.size(), scaled ? 3u : 7u) << low << " to " << high << ": " << label;
+        }
+        ASSERT_GE(labels.size(), 2u);
+        ASSERT_EQ(std::ranges::adjacent_find(labels), labels.end())
+            << low << " to " << high << ": " << ::testing::PrintToString(labels);
+    }
 }
 
 TEST(AxisSettings, RescalingAdjustsFlagsAndMinorTicks) {

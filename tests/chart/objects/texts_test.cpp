@@ -116,6 +116,54 @@ TEST_F(Texts, ABorderLiesOneMarginOutAndDoesNotTakeThePenOfWhatWasDrawnBefore) {
     EXPECT_EQ(border.pen.style, LS_SOLID);
 }
 
+// Opaque, a framed text hides all that lies within its frame before it draws, not just the runs of letters.
+TEST_F(Texts, AnOpaqueFrameHidesAllThatLiesWithinIt) {
+    struct tDevice : tRecordingDevice {
+        std::size_t shapesBeforeText = 0;
+        void DrawText(tDevicePoint start, std::string_view text, const tDeviceFont& font) override {
+            if (texts.empty()) shapesBeforeText = polygons.size();
+            tRecordingDevice::DrawText(start, text, font);
+        }
+    };
+    const auto bounds = [](const tPolyline& points) {
+        const auto [left, right] = std::ranges::minmax(points, {}, &tDevicePoint::x);
+        const auto [low, high] = std::ranges::minmax(points, {}, &tDevicePoint::y);
+        return std::tuple(std::round(left.x), std::round(low.y), std::round(right.x), std::round(high.y));
+    };
+    AddAxes();
+    AddVector("V", VEC_SYMBOLS);
+    auto* note = chart->InsertNew<tNormalText>("two\nlines");
+    note->SetState(OBJ_BORDER, true);
+    auto* callout = chart->InsertNew<tCallout>("V");
+    auto* legend = chart->InsertNew<tLegend>();
+    legend->SetPen(tChartPenStyle::LegendBox, tPenRecord({2, 0}, 35), false);
+    legend->SetAnchor(8000, 8000);
+    Draw();
+    for (tChartObject* object : std::initializer_list<tChartObject*>{note, callout, legend}) {
+        for (const bool opaque : {true, false}) {
+            object->SetState(OBJ_TRANSPARENT, !opaque);
+            tDevice device;
+            {
+                tGraphicsPort port(page.Settings(), device);
+                object->Draw(port);
+            }
+            const auto border =
+                std::ranges::find_if(device.lines, [](const auto& line) { return line.points.size() >= 4; });
+            ASSERT_NE(border, device.lines.end()) << object->GetTypeName();
+            const auto fills = std::ranges::count_if(device.polygons, [&](const auto& shape) {
+                return shape.style.brush.pattern == FILL_SOLID && shape.style.brush.colour == kWhite &&
+                       bounds(shape.points) == bounds(border->points);
+            });
+            EXPECT_EQ(fills, opaque ? 1 : 0) << object->GetTypeName();
+            if (opaque) {
+                EXPECT_TRUE(bounds(device.polygons.at(0).points) == bounds(border->points))
+                    << object->GetTypeName() << ": the frame is cleared first";
+                EXPECT_GE(device.shapesBeforeText, 1u);
+            }
+        }
+    }
+}
+
 TEST_F(Texts, ALegendShowsTheMarkedVectorsOfItsList) {
     for (const char* name : {"a|b", "B", "A"}) AddVector(name);
     auto* legend = chart->InsertNew<tLegend>();
@@ -192,6 +240,18 @@ TEST_F(Texts, ACalloutsLeaderLeavesTheSideThatFacesItsPoint) {
         EXPECT_THAT(leader,
                     ElementsAre(IsAt(start.x, start.y), IsAt(bend.x, bend.y), IsAt(target.x, target.y)));
     }
+}
+
+TEST_F(Texts, ACalloutOfAPointNearTheEdgeStaysOnThePaper) {
+    AddAxes();
+    AddVector("V");
+    auto* callout = chart->InsertNew<tCallout>("V");
+    const tPoint paper = GetPaperSize(page.Settings().flags);
+    chart->SetAnchor(-8700, paper.y - 8300);  // the last point lies 3 mm from the upper left corner
+    Draw();
+    const tBox box = callout->Box();
+    EXPECT_GE(box.x1, 0);
+    EXPECT_LE(box.y2, paper.y);
 }
 
 TEST_F(Texts, ACalloutFollowsItsDialogAndItsData) {

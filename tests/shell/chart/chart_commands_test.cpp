@@ -120,6 +120,46 @@ TEST_F(ChartCommandsTest, AnInsertThatIsCancelledOrLeftEmptyChangesNothing) {
     EXPECT_FALSE(Page().IsModified());
 }
 
+// Wherever the program places a new object, all of it lands on the paper, and beside its chart where there is
+// room. Here the labels are wide, the titles long and the chart is near the top of the paper.
+TEST_F(ChartCommandsTest, NewChartsLegendsTitlesAndCaptionsLandWhollyOnThePaper) {
+    for (int row = 0; row < 5; ++row) Sheet().SetNumber(1, row, 1 + row * 2.5e-10);
+    AddChart("Left-Bottom axes");
+    const tPoint size = GetPaperSize(Page().Settings().flags);
+    const auto onPaper = [&](const tChartObject& object) {
+        const tBox& box = object.Box();
+        return box.x1 >= 0 && box.y1 >= 0 && box.x2 <= size.x && box.y2 <= size.y && box.x1 < box.x2;
+    };
+    EXPECT_TRUE(onPaper(Chart()));
+    for (const tAxis* axis : Chart().Axes()) {
+        EXPECT_TRUE(onPaper(*axis->Labels()));
+        EXPECT_TRUE(onPaper(*axis->Caption())) << axis->Caption()->GetText();
+        const tBox& caption = axis->Caption()->Box();
+        const tBox& labels = axis->Labels()->Box();
+        EXPECT_TRUE(caption.x1 >= labels.x2 || caption.x2 <= labels.x1 || caption.y1 >= labels.y2 ||
+                    caption.y2 <= labels.y1)
+            << axis->Caption()->GetText() << " keeps clear of the labels";
+    }
+
+    Chart().MoveBy(0, size.y - 1000 - Chart().Box().y2, false);
+    const std::string title = "Calibration of six standards against a reference";
+    tChartObject* major = Choose(InsertMajorTitle, Enters("Enter new string:", title));
+    tChartObject* minor = Choose(InsertMinorTitle, Enters("Enter new string:", "Six standards"));
+    Choose(InsertLegend);
+    tChartObject* legend = Selected();
+    Settle();
+    for (const tChartObject* object : {major, minor, legend}) {
+        ASSERT_TRUE(object);
+        EXPECT_TRUE(onPaper(*object)) << object->GetTypeName();
+    }
+    EXPECT_GE(major->Box().y1, minor->Box().y2 - 1) << "one title above the other";
+    for (const tAxis* axis : Chart().Axes()) {
+        EXPECT_GE(minor->Box().y1, axis->Box().y2) << "the chart makes room for its titles";
+    }
+    EXPECT_GT(legend->Box().x1, Chart().PlotArea().Box().x2) << "beside the chart";
+    EXPECT_LT(legend->Box().y2, major->Box().y1) << "below the titles";
+}
+
 TEST_F(ChartCommandsTest, TheSelectionDecidesWhatIsEnabled) {
     tChartObject* text = AddText();
     Choose(InsertLegend);

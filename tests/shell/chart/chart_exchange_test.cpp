@@ -1,10 +1,15 @@
 #include <QClipboard>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <gmock/gmock.h>
 
+#include "chart/graphics/metafile.h"
 #include "chart/objects/axis.h"
 #include "chart/objects/picture_import.h"
 #include "shell/chart/chart_metafile.h"
+#include "shell/chart/chart_printout.h"
+#include "tests/support/recording_device.h"
 #include "tests/support/shell/chart_window_test.h"
 
 namespace zp::test {
@@ -129,6 +134,44 @@ TEST_F(ChartExchangeTest, AFailedExportIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_FALSE(WriteMetaFileFile(*Chart().InsertNew<ChartVector>("Empty", "Nowhere", 0, 0, 0), file));
     EXPECT_EQ(modal.messages.size(), 2u);
     EXPECT_EQ(ReadFile(file), exported);
+}
+
+// Other programs and paper are white, so white texts and axes on a blue page need the blue with them.
+TEST_F(ChartExchangeTest, AnExportOrAPrintCarriesAPageBackgroundThatIsNotWhite) {
+    constexpr std::size_t kPlaceableHeaderSize = 22;
+    for (const bool blue : {false, true}) {
+        if (blue) Choose(WhiteOnBlue);
+        const std::optional<tBytes> file = MakeMetaFile(Chart());
+        ASSERT_TRUE(file);
+        tRecordingDevice device;
+        PlayMetaFile(std::span(*file).subspan(kPlaceableHeaderSize), device, {}, {0, 0, 20000, 15000});
+        ASSERT_FALSE(device.polygons.empty() || device.lines.empty());
+
+        tDeviceRect drawn = {1e9, 1e9, -1e9, -1e9};
+        const auto widen = [&drawn](const tPolyline& points) {
+            for (const tDevicePoint& point : points) {
+                drawn = {std::min(drawn.left, point.x), std::min(drawn.top, point.y),
+                         std::max(drawn.right, point.x), std::max(drawn.bottom, point.y)};
+            }
+        };
+        for (const auto& shape : device.polygons) widen(shape.points);
+        for (const auto& line : device.lines) widen(line.points);
+        const auto& first = device.polygons.front();
+        const auto [left, right] = std::ranges::minmax(first.points, {}, &tDevicePoint::x);
+        const auto [top, bottom] = std::ranges::minmax(first.points, {}, &tDevicePoint::y);
+        const bool backdrop = first.style.brush.pattern == FILL_SOLID && first.style.brush.colour == kBlue &&
+                              left.x <= drawn.left && top.y <= drawn.top && right.x >= drawn.right &&
+                              bottom.y >= drawn.bottom;
+        EXPECT_EQ(backdrop, blue);
+
+        QImage printed(297, 210, QImage::Format_RGB32);
+        printed.fill(Qt::white);
+        {
+            QPainter painter(&printed);
+            tChartPrintout(Page()).PrintPage(painter, 0);
+        }
+        EXPECT_EQ(printed.pixelColor(2, 2), blue ? QColor(Qt::blue) : QColor(Qt::white)) << "printed";
+    }
 }
 
 TEST_F(ChartExchangeTest, APageIsPrintedAsVectorsInItsOwnOrientation) {
