@@ -113,8 +113,10 @@ void tSheetWindow::HandleEdit(tCommand command, std::function<void()> edit) {
     });
 }
 
-// The charts that plot this worksheet hear of it too.
+// Formulas that the edit has moved show their values at their new places. The charts that plot this
+// worksheet hear of it too.
 void tSheetWindow::AnnounceEdit() {
+    view_.ActiveSheet().RecalcMovedFormulas();
     NotifyCellsChanged(0, 0, kLastColumn, kLastRow, CHANGED_SEND);
     Refresh();
 }
