@@ -1,5 +1,6 @@
 // The worksheet's operations that need the compiler or the evaluator: entry and recalculation.
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/host.h"
 #include "engine/calc/evaluator.h"
@@ -86,8 +87,14 @@ void tWorksheet::RecalcRange(tCellAddress range, bool forced) {
         range.Contains(movedFormulas_.lastColumn, movedFormulas_.lastRow)) {
         movedFormulas_ = {};
     }
+    // Procedures recalculate ranges too, and often; only a recalculation of its own shows its progress.
+    std::optional<tLongOperation> progress;
+    if (calculation.IsOutermost() && !range.IsNone())
+        progress.emplace("Recalculating...", range.ColumnCount());
+
     tCellState flags = 0;
     for (int column = range.firstColumn; column <= range.lastColumn && !range.IsNone(); ++column) {
+        if (progress) progress->Advance();
         if (ColumnAbsent(column)) continue;
         tChangedRows changed(column);
         for (int row = range.firstRow; row <= range.lastRow; ++row) {
