@@ -1,8 +1,12 @@
+#include <utility>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <gmock/gmock.h>
 
+#include "shell/sheet/cell_edits.h"
 #include "shell/sheet/sheet_clipboard.h"
+#include "tests/support/recording_host.h"
 #include "tests/support/shell/worksheet_test.h"
 
 namespace zp::test {
@@ -110,6 +114,28 @@ TEST_F(SheetCommandsTest, MovedFormulasShowTheValuesOfTheirNewPlaces) {
     Choose(Paste);
     EXPECT_EQ(ValuesOf(Sheet()), "10/./30");
     EXPECT_THAT(modal.messages, ElementsAre());
+}
+
+TEST(LongCommands, FillingShowsItsProgressAndStopsAtCtrlBreak) {
+    tRecordingHost host;
+    tWorksheet sheet(nullptr, "Sheet1");
+    for (int row = 0; row < kRowCount; ++row) sheet.ParseInput(0, row, "=row", false);
+    bool busyMeanwhile = false;
+    bool pressed = true;  // once
+    host.onPollBreak = [&] {
+        busyMeanwhile = host.busy;
+        return std::exchange(pressed, false);
+    };
+    host.answers = {tAnswer::Yes};
+
+    FillCells(sheet, tCellAddress::All(), tOrientation::Horizontal, tFillSource::First);
+    EXPECT_THAT(host.questions,
+                ElementsAre("Stop filling? The cells filled so far keep their new contents."));
+    EXPECT_TRUE(busyMeanwhile);
+    EXPECT_FALSE(host.busy);
+    EXPECT_EQ(host.statusTexts.front(), "Filling cells...");
+    EXPECT_EQ(sheet.GetValue(kLastColumn, 0), 1);
+    EXPECT_FALSE(sheet.GetCell(1, kLastRow));
 }
 
 TEST_F(SheetCommandsTest, InsertingNeverPushesCellsOffTheSheet) {
