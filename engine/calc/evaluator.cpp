@@ -62,6 +62,7 @@ private:
         return std::exchange(at_, at_.NextAfter<opcode>());
     }
     void Push(tEntry entry);
+    void PushNumber(double number);
     void Replace(double result);
     void EvalUnary(const tUnaryOperation& operation);
     void EvalBinary(const tBinaryOperator& binary);
@@ -100,7 +101,7 @@ bool tEvaluation::Step() {
     switch (at_.Opcode()) {
     case OP_COMMENT:
     case OP_REPEAT: return false;
-    case OP_NUMBER: Push({Take<OP_NUMBER>().Number()}); break;
+    case OP_NUMBER: PushNumber(Take<OP_NUMBER>().Number()); break;
     case OP_CELL:
         // Most references are cells of the formula's own worksheet, which are read at once.
         if (at_.NextAfter<OP_CELL>().Opcode() == OP_FETCH) {
@@ -129,6 +130,12 @@ bool tEvaluation::Step() {
 inline void tEvaluation::Push(tEntry entry) {
     if (depth_ == kStackSize) return ReportDepth(depth_ + 1);
     stack_[depth_++] = entry;
+}
+
+// A number is never decoded as a reference or a text, so its source is left as it was.
+inline void tEvaluation::PushNumber(double number) {
+    if (depth_ == kStackSize) return ReportDepth(depth_ + 1);
+    stack_[depth_++].number = number;
 }
 
 // The one place where results reach the stack, so that nothing infinite ever does.
@@ -170,9 +177,9 @@ inline void tEvaluation::FetchCell(tInstruction reference) {
     if (!(flags & ADDR_NONE)) {
         const tCellPosition cell = reference.CellAt(Cell());
         if (const auto value = context_.sheet.GetValue(cell.column, cell.row, flags & ADDR_ZERO_DEFAULT))
-            return Push({*value});
+            return PushNumber(*value);
     }
-    Push({0});
+    PushNumber(0);
     ReportEvalError(context_, tEvalError::NotAvailable);
 }
 
@@ -260,9 +267,10 @@ tCellState Repeat(tWorksheet& sheet, const tCompiledFormula& formula, tInstructi
 }
 
 // What the evaluation gave; the caller has written the result into the formula's cell.
-tFormulaOutcome Finish(tWorksheet& sheet, const tEvaluation& evaluation, const tCompiledFormula& formula,
-                       bool changed) {
+inline tFormulaOutcome Finish(tWorksheet& sheet, const tEvaluation& evaluation,
+                              const tCompiledFormula& formula, bool changed) {
     const tCellState flags = evaluation.Context().flags;
+    if (!formula.code.HasRepeatClause()) return {flags, changed};
     const auto repeat = evaluation.FindRepeat();
     const tCellState repeatErrors = repeat ? Repeat(sheet, formula, *repeat) : 0;
     return {static_cast<tCellState>(flags | repeatErrors), changed};

@@ -3,28 +3,25 @@
 #include <new>
 
 namespace zp {
-namespace {
 
 // The code of a refused entry may end inside an instruction, so each step is checked against the end.
-bool FindsProcedure(std::span<const std::uint8_t> bytes) {
+void tByteCode::Summarize(std::span<const std::uint8_t> bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
         const tOpcode opcode{bytes[at]};
-        if (opcode == OP_PROCEDURE) return true;
+        block_->callsProcedure |= opcode == OP_PROCEDURE;
+        block_->repeats |= opcode == OP_REPEAT;
         const std::size_t textLength = HasText(opcode) && at + 1 < bytes.size() ? bytes[at + 1] : 0;
-        if (FixedSize(opcode) == 0) return false;
+        if (FixedSize(opcode) == 0) return;
         at += FixedSize(opcode) + textLength;
     }
-    return false;
 }
-
-}  // namespace
 
 tByteCode::tByteCode(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return;
     void* memory = ::operator new(sizeof(tHeader) + bytes.size());
-    block_ = new (memory) tHeader{1, static_cast<std::uint16_t>(bytes.size()), false};
+    block_ = new (memory) tHeader{1, static_cast<std::uint16_t>(bytes.size()), false, false};
     std::memcpy(block_ + 1, bytes.data(), bytes.size());
-    block_->callsProcedure = FindsProcedure(bytes);
+    Summarize(bytes);
 }
 
 tByteCode::~tByteCode() {

@@ -161,8 +161,9 @@ public:
     tInstruction end() const { return tInstruction(Bytes().data() + Bytes().size()); }
 
     bool IsCopyOf(const tByteCode& other) const { return block_ == other.block_; }
-    // Whatever the flags of a formula say.
+    // These are read from the code, whatever the flags of a formula say.
     bool CallsProcedure() const { return block_ && block_->callsProcedure; }
+    bool HasRepeatClause() const { return block_ && block_->repeats; }
 
 private:
     // The code follows it.
@@ -170,7 +171,10 @@ private:
         std::uint32_t users;
         std::uint16_t length;
         bool callsProcedure;
+        bool repeats;
     };
+
+    void Summarize(std::span<const std::uint8_t> bytes);
 
     tHeader* block_ = nullptr;
 };
