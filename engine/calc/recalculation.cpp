@@ -1,6 +1,7 @@
 // The worksheet's operations that need the compiler or the evaluator: entry and recalculation.
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/base/host.h"
 #include "engine/calc/evaluator.h"
@@ -83,9 +84,13 @@ void tWorksheet::RecalcRange(tCellAddress range, bool forced) {
     const tCalculation calculation;
     ClipToUsed(range);
     // Moved formulas that lie in the range are brought up to date here, if they need to be.
-    if (range.Contains(movedFormulas_.firstColumn, movedFormulas_.firstRow) &&
-        range.Contains(movedFormulas_.lastColumn, movedFormulas_.lastRow)) {
-        movedFormulas_ = {};
+    if (!movedFormulas_.IsNone()) {
+        tCellAddress moved = movedFormulas_;
+        ClipToUsed(moved);
+        if (moved.RowCount() <= 0 || moved.ColumnCount() <= 0 ||
+            (range.Contains(moved.firstColumn, moved.firstRow) &&
+             range.Contains(moved.lastColumn, moved.lastRow)))
+            movedFormulas_ = {};
     }
     // Procedures recalculate ranges too, and often; only a recalculation of its own shows its progress.
     std::optional<tLongOperation> progress;
@@ -112,7 +117,7 @@ void tWorksheet::RecalcAll() {
 }
 
 void tWorksheet::RecalcMovedFormulas() {
-    if (!movedFormulas_.IsNone()) RecalcRange(movedFormulas_, false);
+    if (!movedFormulas_.IsNone()) RecalcRange(std::exchange(movedFormulas_, {}), false);
 }
 
 }  // namespace zp
