@@ -62,9 +62,7 @@ private:
     }
 
     tPage LinePage() {
-        const auto width = [this](tInteger& field, int max) {
-            return Spin(field, {.max = max, .step = 5, .arrowsOnly = true});
-        };
+        const auto width = [this](tInteger& field, int max) { return Spin(field, {.max = max, .step = 5}); };
         const auto paint = [this](QPainter& painter, QSize size) {
             PaintAxisLineSample(painter, size, record_);
         };

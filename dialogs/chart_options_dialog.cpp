@@ -60,7 +60,7 @@ private:
 
     tPage ChartPage() {
         const auto sizeSpin = [this](tInteger& field) {
-            return Spin(field, {.min = 2, .max = 300, .step = 2, .arrowsOnly = true});
+            return Spin(field, {.min = 2, .max = 300, .step = 2});
         };
         tPreview* sample = Preview(
             {0, 90}, [this](QPainter& painter, QSize size) { PaintSizeSample(painter, size, record_); });

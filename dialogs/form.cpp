@@ -15,6 +15,7 @@
 #include <QWhatsThis>
 
 #include "dialogs/choosers.h"
+#include "dialogs/text_fields.h"
 #include "platform/qt_text.h"
 
 namespace zp::dlg {
@@ -122,7 +123,17 @@ QGroupBox* tForm::RadioGroup(const QString& title, const QStringList& items, con
         grid->addWidget(button, i % rows, i / rows);
     }
 
-    connect(buttons, &QButtonGroup::idToggled, this, [this, index](int id, bool on) {
+    // Tab leads into the group at its checked item, and the arrows move within it.
+    const auto keepTabOnChoice = [buttons] {
+        QAbstractButton* checked = buttons->checkedButton();
+        for (QAbstractButton* button : buttons->buttons()) {
+            const bool inTabChain = checked ? button == checked : button == buttons->buttons().front();
+            button->setFocusPolicy(inTabChain ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    keepTabOnChoice();
+    connect(buttons, &QButtonGroup::idToggled, this, [this, index, keepTabOnChoice](int id, bool on) {
+        keepTabOnChoice();
         if (on) Change([&] { index.set(id); });
     });
     OnRefresh([buttons, index] {
@@ -145,7 +156,9 @@ QSpinBox* tForm::Spin(const tBinding<int>& value, tSpinRange range) {
     spin->setRange(range.min, range.max);
     spin->setSingleStep(range.step);
     spin->setAccelerated(true);
-    spin->findChild<QLineEdit*>()->setReadOnly(range.arrowsOnly);
+    // Typed digits count as they are typed; a number outside the range becomes its nearest end once the field
+    // is left.
+    spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 
     connect(spin, &QSpinBox::valueChanged, this, [this, value](int number) {
         if (number != value.get()) Change([&] { value.set(number); });
@@ -160,10 +173,13 @@ QSpinBox* tForm::Spin(const tBinding<int>& value, tSpinRange range) {
 }
 
 QLineEdit* tForm::TextEdit(const tBinding<std::string>& text, std::size_t maxLength) {
-    auto* edit = new QLineEdit(ToQString(text.get()));
-    edit->setMaxLength(static_cast<int>(std::max(maxLength, text.get().size())));
-    connect(edit, &QLineEdit::textChanged, this,
-            [text](const QString& typed) { text.set(FromQString(typed)); });
+    auto* edit = new QLineEdit(ShownText(text.get(), tTextKind::Chart));
+    const std::size_t limit = std::max(maxLength, text.get().size());
+    edit->setMaxLength(static_cast<int>(limit));
+    HoldToStoredText(*edit, tTextKind::Chart, limit);
+    connect(edit, &QLineEdit::textChanged, this, [text](const QString& typed) {
+        text.set(StoredText(typed, tTextKind::Chart).value_or(FromQString(typed)));
+    });
     return edit;
 }
 
@@ -240,7 +256,7 @@ void tForm::ReturnTo(tCheckedEdit& edit, const QString& message) {
         QApplication::beep();
         return;
     }
-    QMessageBox box(QMessageBox::Critical, "Error", message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, "Error", WithLongWordsShortened(message), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

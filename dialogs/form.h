@@ -23,7 +23,6 @@ struct tSpinRange {
     int min = 0;
     int max = 0;
     int step = 1;
-    bool arrowsOnly = false;
 };
 
 struct tPage {
@@ -56,7 +55,8 @@ public:
     QGroupBox* ApplyToGroup(const QString& title, const QStringList& items, tInteger& applyTo);
     // The range is widened for a value that lies outside it.
     QSpinBox* Spin(const tBinding<int>& value, tSpinRange range);
-    // The limit is raised for a text that is already longer.
+    // A chart text, in which Greek letters are kept in the face "Symbol"; other characters that Windows-1252
+    // lacks are refused. The limit is raised for a text that is already longer.
     QLineEdit* TextEdit(const tBinding<std::string>& text, std::size_t maxLength);
     QLineEdit* TextEdit(tString& text);
     // Checked when the user leaves it for anything but Cancel, and on OK.

@@ -45,8 +45,8 @@ private:
         const auto fitLength = [&length, room] { length = std::min<int>(length, room()); };
 
         const tSpan span = {
-            Spin(tBinding<int>(start).Then(fitLength), {.max = Saturated(limit - 1), .arrowsOnly = true}),
-            Spin(length, {.min = 1, .max = room(), .arrowsOnly = true}),
+            Spin(tBinding<int>(start).Then(fitLength), {.max = Saturated(limit - 1)}),
+            Spin(length, {.min = 1, .max = room()}),
         };
         OnRefresh([span, room] { span.length->setMaximum(room()); });
         return span;

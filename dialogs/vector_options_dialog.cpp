@@ -67,8 +67,8 @@ private:
             PaintSymbolSample(painter, size, record_);
         };
 
-        QSpinBox* size = Spin(record_.symbolSize, {.min = 2, .max = 200, .step = 2, .arrowsOnly = true});
-        QSpinBox* border = Spin(record_.borderWidth, {.max = 200, .step = 5, .arrowsOnly = true});
+        QSpinBox* size = Spin(record_.symbolSize, {.min = 2, .max = 200, .step = 2});
+        QSpinBox* border = Spin(record_.borderWidth, {.max = 200, .step = 5});
         QLayout* attributes = Column({
             Fields({{"Relative Size", EnabledWhen(hasSymbols, size)},
                     {"Border width", EnabledWhen(hasBorder, border)}}),

@@ -39,13 +39,12 @@ private:
                                 CheckBox("Auto-&recalculate after cell entry", record_.autoRecalculate),
                                 CheckBox("Recalculate &constant formulae", record_.recalculateConstants),
                                 Button("&Default cell format...", [this] { EditDefaultFormat(); })});
-        QGroupBox* global =
-            Group("Global", {CheckBox("Warn if deleting whole sheet", record_.deleteWarning),
-                             CheckBox("NaN for unavailable numbers", record_.nanForNotAvailable),
-                             CheckBox("Restore desktop on startup", record_.restoreDesktop),
-                             CheckBox("Backup files on saving", record_.backupFiles),
-                             Fields({{"Autosave interval (min)",
-                                      Spin(record_.autosaveMinutes, {.max = 120, .arrowsOnly = true})}})});
+        QGroupBox* global = Group(
+            "Global", {CheckBox("Warn if deleting whole sheet", record_.deleteWarning),
+                       CheckBox("NaN for unavailable numbers", record_.nanForNotAvailable),
+                       CheckBox("Restore desktop on startup", record_.restoreDesktop),
+                       CheckBox("Backup files on saving", record_.backupFiles),
+                       Fields({{"Autosave interval (min)", Spin(record_.autosaveMinutes, {.max = 120})}})});
         return {"Options",
                 {EvenRow({worksheet, global}),
                  ApplyToGroup("Apply to...", {"This &worksheet only", "Default for &all worksheets"},
@@ -59,7 +58,7 @@ private:
     }
 
     tPage DisplayPage() {
-        QSpinBox* width = Spin(record_.defaultColumnWidth, {.min = 1, .max = 200, .arrowsOnly = true});
+        QSpinBox* width = Spin(record_.defaultColumnWidth, {.min = 1, .max = 200});
         return {"Display",
                 {EvenRow({Column({CheckBox("Show &Grid Lines", record_.showGridLines),
                                   CheckBox("&Syntax colors", record_.syntaxColors)}),
@@ -118,7 +117,7 @@ private:
         const auto option = [this](const QString& caption, std::uint16_t bit) {
             return CheckBox(caption, Flag(record_.printFlags, bit));
         };
-        const auto margin = [this](tInteger& field) { return Spin(field, {.max = 100, .arrowsOnly = true}); };
+        const auto margin = [this](tInteger& field) { return Spin(field, {.max = 100}); };
         QLayout* options = Column({option("Clip empty margin rows", tOptions::kClipRows),
                                    option("Clip empty margin columns", tOptions::kClipColumns),
                                    option("Centre page horizontally", tOptions::kCentreHorizontally),

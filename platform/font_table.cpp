@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QStringDecoder>
 
+#include "chart/graphics/character_sets.h"
 #include "chart/graphics/font_names.h"
 #include "chart/graphics/symbol_encoding.h"
 #include "engine/base/text.h"
@@ -75,20 +76,45 @@ std::optional<tTypeface> MeasureFace(std::string_view name) {
     return std::nullopt;
 }
 
-// The character sets in which metafiles hold the letters that Windows-1252 lacks.
+// The code pages of the character sets in which metafiles hold the letters that Windows-1252 lacks.
 constexpr struct {
     int characterSet;
     const char* encoding;
 } kEncodings[] = {
-    {161, "windows-1253"}, {162, "windows-1254"}, {186, "windows-1257"},
-    {204, "windows-1251"}, {238, "windows-1250"},
+    {kShiftJisCharacterSet, "windows-31j"},
+    {kHangulCharacterSet, "windows-949"},
+    {kChineseSimplifiedCharacterSet, "windows-936"},
+    {kChineseTraditionalCharacterSet, "windows-950"},
+    {161, "windows-1253"},
+    {162, "windows-1254"},
+    {163, "windows-1258"},
+    {177, "windows-1255"},
+    {178, "windows-1256"},
+    {186, "windows-1257"},
+    {204, "windows-1251"},
+    {222, "windows-874"},
+    {238, "windows-1250"},
 };
+
+const char* EncodingOf(int characterSet) {
+    for (const auto& known : kEncodings) {
+        if (known.characterSet == characterSet) return known.encoding;
+    }
+    return nullptr;
+}
+
+QString Decoded(std::string_view text, const char* encoding) {
+    QString decoded = QStringDecoder(encoding).decode(QByteArrayView(text.data(), std::ssize(text)));
+    for (QChar& c : decoded) {
+        if (c.category() == QChar::Other_Control) c = ' ';
+    }
+    return decoded;
+}
 
 QChar CharacterOf(char code, const tTypeface& face, int characterSet) {
     if (face.name == kSymbolFace) return SymbolToUnicode(code);
-    for (const auto& known : kEncodings) {
-        if (known.characterSet != characterSet) continue;
-        const QString decoded = QStringDecoder(known.encoding).decode(QByteArrayView(&code, 1));
+    if (const char* encoding = EncodingOf(characterSet)) {
+        const QString decoded = Decoded({&code, 1}, encoding);
         if (!decoded.isEmpty()) return decoded.front();
     }
     return QChar(ToUnicode(code));
@@ -120,7 +146,11 @@ const tScalableFont& tScalableFont::Of(const tDeviceFont& font) {
 }
 
 tScalableFont::tScalableFont(const tTypeface& face, const tDeviceFont& font)
-    : font_(ReferenceFont(face.name)), emRatio_(face.emRatio) {
+    : font_(ReferenceFont(face.name)),
+      emRatio_(face.emRatio),
+      doubleByteEncoding_(face.name != kSymbolFace && HasDoubleBytes(font.characterSet)
+                              ? EncodingOf(font.characterSet)
+                              : nullptr) {
     font_.setBold(font.bold);
     font_.setItalic(font.italic);
     for (std::size_t code = 0; code < characters_.size(); ++code) {
@@ -134,12 +164,15 @@ double tScalableFont::ScaleFor(double height) const {
 }
 
 QString tScalableFont::Characters(std::string_view text) const {
+    if (doubleByteEncoding_) return Decoded(text, doubleByteEncoding_);
     QString characters;
     for (const char code : text) characters += characters_[static_cast<unsigned char>(code)];
     return characters;
 }
 
 double tScalableFont::Width(std::string_view text, double height) const {
+    if (doubleByteEncoding_)
+        return QFontMetricsF(font_).horizontalAdvance(Characters(text)) * ScaleFor(height);
     double width = 0;
     for (const char code : text) {
         std::optional<double>& advance = advances_[static_cast<unsigned char>(code)];

@@ -40,6 +40,34 @@ void WritePoints(tOutStream& out, std::span<const tDevicePoint> points) {
     }
 }
 
+// The eight rows of a bit pattern as a bitmap of one bit to the pixel, the bottom row first, in which a set
+// bit shows the background.
+void WritePatternDib(tOutStream& out, const tDeviceBrush& brush) {
+    constexpr int kSide = 8;
+    constexpr int kRowBytes = 4;
+    out.WriteU32(kDibHeaderSize);
+    out.WriteI32(kSide);
+    out.WriteI32(kSide);
+    out.WriteU16(1);  // planes
+    out.WriteU16(1);  // bits to the pixel
+    out.WriteU32(0);  // no compression
+    out.WriteU32(kSide * kRowBytes);
+    out.WriteI32(0);  // pixels to the metre, across and down
+    out.WriteI32(0);
+    out.WriteU32(2);  // colours used and important
+    out.WriteU32(0);
+    for (const tRgb colour : {brush.colour, brush.background.value_or(kWhite)}) {
+        out.WriteU8(BlueOf(colour));
+        out.WriteU8(GreenOf(colour));
+        out.WriteU8(RedOf(colour));
+        out.WriteU8(0);
+    }
+    for (int row = kSide - 1; row >= 0; --row) {
+        out.WriteU8(brush.bits[row]);
+        out.WriteZeros(kRowBytes - 1);
+    }
+}
+
 // Leaves out points, evenly, until the count fits a record.
 tPolyline Fitted(const tPolyline& polygon) {
     const std::size_t step = (polygon.size() + kMaxPolygonPoints - 1) / kMaxPolygonPoints;
@@ -85,10 +113,17 @@ void tMetaFileDevice::SelectPen(const std::optional<tDevicePen>& pen) {
 void tMetaFileDevice::SelectStyle(const tShapeStyle& style) {
     SelectPen(style.outline);
     tOutStream out;
-    out.WriteU16(style.brush.pattern == FILL_TRANSPARENT ? meta::kNullBrush : meta::kSolidBrush);
-    out.WriteU32(style.brush.colour);
-    out.WriteU16(0);
-    Select(brush_, tFunction::CreateBrush, out.Bytes());
+    if (style.brush.pattern >= FILL_BITMAP1) {
+        out.WriteU16(meta::kDibPatternBrush);
+        out.WriteU16(meta::kRgbColours);
+        WritePatternDib(out, style.brush);
+        Select(brush_, tFunction::CreateDibBrush, out.Bytes());
+    } else {
+        out.WriteU16(style.brush.pattern == FILL_TRANSPARENT ? meta::kNullBrush : meta::kSolidBrush);
+        out.WriteU32(style.brush.colour);
+        out.WriteU16(0);
+        Select(brush_, tFunction::CreateBrush, out.Bytes());
+    }
     if (std::exchange(winding_, style.winding) != style.winding) {
         builder_.AddWords(tFunction::SetFillRule, {style.winding ? meta::kWinding : meta::kEvenOdd});
     }
@@ -126,10 +161,10 @@ void tMetaFileDevice::AddRect(tMetaFunction function, const tDeviceRect& rect) {
 }
 
 void tMetaFileDevice::AddPoints(tMetaFunction function, std::span<const tDevicePoint> points) {
-    tOutStream out;
-    out.WriteU16(static_cast<int>(points.size()));
-    WritePoints(out, points);
-    builder_.Add(function, out.Bytes());
+    builder_.AddWritten(function, 2 + 4 * points.size(), [&](tOutStream& out) {
+        out.WriteU16(static_cast<int>(points.size()));
+        WritePoints(out, points);
+    });
 }
 
 // A clip can only be widened by restoring the state from before it, which undoes the selections too.
@@ -150,13 +185,18 @@ void tMetaFileDevice::SetClip(const std::optional<tDeviceClip>& clip) {
 
 void tMetaFileDevice::DrawLines(std::span<const tPolyline> lines, const tDevicePen& pen) {
     SelectPen(pen);
-    for (const tPolyline& dash : Dashes(lines, pen)) {
-        for (const auto section : Sections(dash, kMaxPolylinePoints)) AddPoints(tFunction::Polyline, section);
-    }
+    ForEachDash(lines, pen, [&](std::span<const tDevicePoint> dash) {
+        for (std::size_t first = 0; first + 1 < dash.size(); first += kMaxPolylinePoints - 1) {
+            AddPoints(tFunction::Polyline,
+                      dash.subspan(first, std::min(dash.size() - first, kMaxPolylinePoints)));
+        }
+    });
 }
 
+// A hatch is drawn as lines, which every reader draws alike. A bit pattern is one brush, which readers that
+// cannot repeat it fill with its mean colour.
 void tMetaFileDevice::DrawPolygons(std::span<const tPolyline> polygons, const tShapeStyle& style) {
-    if (style.brush.pattern > FILL_SOLID) return DrawPatterned(*this, polygons, style);
+    if (style.brush.IsHatch()) return DrawPatterned(*this, polygons, style);
     SelectStyle(style);
     if (polygons.size() == 1) return AddPoints(tFunction::Polygon, Fitted(polygons[0]));
 
@@ -168,8 +208,7 @@ void tMetaFileDevice::DrawPolygons(std::span<const tPolyline> polygons, const tS
 }
 
 void tMetaFileDevice::DrawEllipse(const tDeviceRect& bounds, const tShapeStyle& style) {
-    if (style.brush.pattern > FILL_SOLID)
-        return DrawPatterned(*this, std::array{EllipsePolygon(bounds)}, style);
+    if (style.brush.IsHatch()) return DrawPatterned(*this, std::array{EllipsePolygon(bounds)}, style);
     SelectStyle(style);
     AddRect(tFunction::Ellipse, bounds);
 }

@@ -10,6 +10,7 @@
 #include "chart/graphics/patterns.h"
 #include "chart/graphics/shapes.h"
 #include "chart/graphics/symbols.h"
+#include "platform/line_coverage.h"
 #include "platform/qt_graphics.h"
 
 namespace zp {
@@ -20,6 +21,9 @@ namespace {
 // section whose steps are this many pixels on average is drawn step by step.
 constexpr std::size_t kSectionPoints = 64;
 constexpr double kLongStepPixels = 16;
+// A line of more points is drawn through a mask of coverage, which costs a pass over the ground it spans but
+// little for each step.
+constexpr std::size_t kMaskPoints = 1000;
 // The ends of a thinner line need not be round.
 constexpr double kMinRoundPixels = 3;
 constexpr double kMaxStampPixels = 128;
@@ -138,7 +142,15 @@ void tPainterDevice::SetStyle(const tShapeStyle& style) {
 
 void tPainterDevice::DrawLines(std::span<const tPolyline> lines, const tDevicePen& pen) {
     if (isRaster_) {
-        for (const tPolyline& line : lines) DrawRasterLine(line, pen);
+        std::vector<tPolyline> longLines;
+        for (const tPolyline& line : lines) {
+            if (line.size() > kMaskPoints && painter_.transform().isIdentity()) {
+                longLines.push_back(line);
+            } else {
+                DrawRasterLine(line, pen);
+            }
+        }
+        if (!longLines.empty()) DrawLongLines(longLines, pen);
         return;
     }
     SetPen(pen.colour, pen.width);
@@ -167,6 +179,63 @@ void tPainterDevice::DrawRasterLine(tPolyline line, const tDevicePen& pen) {
             }
         }
     }
+}
+
+// A long line is thinned, and its steps, or its dashes, are drawn into a mask that is laid on the picture at
+// once.
+void tPainterDevice::DrawLongLines(std::vector<tPolyline>& lines, const tDevicePen& pen) {
+    if (pen.style < LS_SOLID || pen.style >= kLineStyleCount) return;
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (tPolyline& line : lines) {
+        line = Thinned(line, std::max(1 / density_, pen.width / 2));
+        for (tDevicePoint& point : line) {
+            point = point * density_;
+            left = std::min(left, point.x);
+            top = std::min(top, point.y);
+            right = std::max(right, point.x);
+            bottom = std::max(bottom, point.y);
+        }
+    }
+    const double width = pen.width * density_;
+    const double margin = width / 2 + 2;
+    const QSize size = QSize(painter_.device()->width(), painter_.device()->height()) * density_;
+    const auto within = [](double position, int limit) {
+        return static_cast<int>(std::clamp(position, 0.0, 1.0 * limit));
+    };
+    const int x1 = within(std::floor(left - margin), size.width());
+    const int y1 = within(std::floor(top - margin), size.height());
+    const int x2 = within(std::ceil(right + margin), size.width());
+    const int y2 = within(std::ceil(bottom + margin), size.height());
+    if (x2 <= x1 || y2 <= y1) return;
+
+    tLineCoverage coverage(x1, y1, x2 - x1, y2 - y1);
+    if (pen.width < kMinRoundPixels) {
+        std::vector<double> dashes = DashLengths(pen);
+        for (double& length : dashes) length *= density_;
+        for (const tPolyline& line : lines) coverage.AddLine(line, width, tLineCap::Square, dashes);
+    } else {
+        // Round ends are drawn on each dash. Such dashes are long, so they are few.
+        tDevicePen scaled = pen;
+        scaled.width *= density_;
+        scaled.pixel *= density_;
+        ForEachDash(lines, scaled, [&](std::span<const tDevicePoint> dash) {
+            coverage.AddLine(dash, width, tLineCap::Round);
+        });
+    }
+
+    const QRgb colour = ToQColor(pen.colour).rgb();
+    QImage mask(coverage.Width(), coverage.Height(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < coverage.Height(); ++y) {
+        auto* pixels = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        const std::span<const std::uint8_t> row = coverage.Row(y);
+        for (int x = 0; x < coverage.Width(); ++x) {
+            const int alpha = row[x];
+            pixels[x] = qRgba(qRed(colour) * alpha / 255, qGreen(colour) * alpha / 255,
+                              qBlue(colour) * alpha / 255, alpha);
+        }
+    }
+    mask.setDevicePixelRatio(density_);
+    painter_.drawImage(QPointF(x1 / density_, y1 / density_), mask);
 }
 
 // Single lines without round ends take Qt's quick way.

@@ -34,6 +34,7 @@ private:
     void SetPen(tRgb colour, double width, Qt::PenCapStyle cap = Qt::RoundCap);
     void SetStyle(const tShapeStyle& style);
     void DrawRasterLine(tPolyline line, const tDevicePen& pen);
+    void DrawLongLines(std::vector<tPolyline>& lines, const tDevicePen& pen);
     void DrawSteps(const QPolygonF& points);
     void MakeStamp(const tSymbol& symbol, double lineWidth);
 

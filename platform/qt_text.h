@@ -32,4 +32,32 @@ inline std::filesystem::path PathFromQString(const QString& name) {
     return QFile::encodeName(name).toStdString();
 }
 
+// For message boxes, which cannot break a word: a word too long for a box, such as the echo of a long entry,
+// keeps its ends around an ellipsis.
+inline QString WithLongWordsShortened(const QString& message) {
+    constexpr qsizetype kLongest = 80;
+    constexpr qsizetype kHead = (kLongest - 1) / 2;
+    constexpr qsizetype kTail = kLongest - 1 - kHead;
+    QString shown;
+    qsizetype start = 0;
+    while (start < message.size()) {
+        qsizetype end = start;
+        while (end < message.size() && !message[end].isSpace()) ++end;
+        if (end - start > kLongest) {
+            // A character outside the basic plane is never cut in two.
+            const qsizetype headEnd = start + kHead - (message[start + kHead - 1].isHighSurrogate() ? 1 : 0);
+            const qsizetype tailStart = end - kTail + (message[end - kTail].isLowSurrogate() ? 1 : 0);
+            shown += message.sliced(start, headEnd - start) + QChar(0x2026) +
+                     message.sliced(tailStart, end - tailStart);
+        } else {
+            shown += message.sliced(start, end - start);
+        }
+        qsizetype next = end;
+        while (next < message.size() && message[next].isSpace()) ++next;
+        shown += message.sliced(end, next - end);
+        start = next;
+    }
+    return shown;
+}
+
 }  // namespace zp

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "chart/graphics/character_sets.h"
 #include "chart/graphics/font_names.h"
 #include "chart/graphics/shapes.h"
 
@@ -173,8 +174,15 @@ void tMetaCanvas::DrawText(tDevicePoint start, std::string_view text, std::span<
     if (std::abs(width - ownWidth) <= kSpacingTolerance * ownWidth) {
         draw(0, text);
     } else {
+        // A character of two bytes has a spacing for each, and is drawn whole.
         double x = 0;
-        for (std::size_t i = 0; i < spacings.size(); x += unit * spacings[i++]) draw(x, text.substr(i, 1));
+        for (std::size_t i = 0; i < spacings.size();) {
+            const std::size_t length =
+                std::max<std::size_t>(CharacterLength(text.substr(i), font.characterSet), 1);
+            draw(x, text.substr(i, length));
+            for (const std::size_t end = std::min(i + length, spacings.size()); i < end; ++i)
+                x += unit * spacings[i];
+        }
     }
     for (const auto& [flag, drop] :
          {std::pair{FS_UNDERLINE, kUnderlineDrop}, {FS_STRIKEOUT, kStrikeOutDrop}}) {

@@ -39,11 +39,15 @@ tMetaRecords SplitMetaFile(std::span<const std::uint8_t> metafile) {
     return result;
 }
 
-void tMetaFileBuilder::Add(tMetaFunction function, std::span<const std::uint8_t> parameters) {
-    const auto words = static_cast<std::uint32_t>(kRecordHeadWords + (parameters.size() + 1) / 2);
+void tMetaFileBuilder::AddHead(tMetaFunction function, std::size_t byteCount) {
+    const auto words = static_cast<std::uint32_t>(kRecordHeadWords + (byteCount + 1) / 2);
     largestRecord_ = std::max(largestRecord_, words);
     records_.WriteU32(words);
     records_.WriteU16(static_cast<int>(function));
+}
+
+void tMetaFileBuilder::Add(tMetaFunction function, std::span<const std::uint8_t> parameters) {
+    AddHead(function, parameters.size());
     records_.Write(parameters);
     if (parameters.size() % 2 == 1) records_.WriteU8(0);
 }

@@ -75,6 +75,8 @@ inline constexpr int kNullPen = 5;
 inline constexpr int kSolidBrush = 0;
 inline constexpr int kNullBrush = 1;
 inline constexpr int kHatchedBrush = 2;
+inline constexpr int kDibPatternBrush = 5;
+inline constexpr int kRgbColours = 0;  // a bitmap's colour table holds colours, not indexes of a palette
 
 inline constexpr int kAlignCurrentPoint = 0x01;
 inline constexpr int kAlignRight = 0x02;
@@ -111,11 +113,21 @@ public:
     // Parameters of an odd length are padded.
     void Add(tMetaFunction function, std::span<const std::uint8_t> parameters);
     void AddWords(tMetaFunction function, std::initializer_list<int> words = {});
+    // Has the parameters written in place, which saves a copy of many small records. They must come to the
+    // count of bytes given.
+    template <class tWriter>
+    void AddWritten(tMetaFunction function, std::size_t byteCount, const tWriter& write) {
+        AddHead(function, byteCount);
+        write(records_);
+        if (byteCount % 2 == 1) records_.WriteU8(0);
+    }
 
     // The count is that of the pens, brushes and fonts that exist at one time.
     tBytes Finish(int objectCount) const;
 
 private:
+    void AddHead(tMetaFunction function, std::size_t byteCount);
+
     tOutStream records_;
     std::uint32_t largestRecord_ = 0;
 };

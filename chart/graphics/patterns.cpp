@@ -24,23 +24,31 @@ constexpr tBitPattern kFillPatternTable[] = {
 constexpr int kPatternSize = 8;
 constexpr double kHatchLinePixels = 0.75;
 
-void AppendDashes(std::vector<tPolyline>& dashes, const tPolyline& line, std::span<const double> lengths) {
+// Hands over each dash as soon as it is complete, in one buffer, since a long line has millions of them.
+void WalkDashes(const tPolyline& line, std::span<const double> lengths, const tDashReceiver& take) {
     if (line.empty()) return;
     std::size_t phase = 0;  // even within a dash, odd within a gap
     double left = lengths[0];
-    dashes.push_back({line.front()});
+    tPolyline dash{line.front()};
     for (std::size_t i = 1; i < line.size(); ++i) {
         const tDevicePoint step = line[i] - line[i - 1];
         const double length = std::hypot(step.x, step.y);
         while (left < length) {
-            if (phase % 2 == 1) dashes.emplace_back();
-            dashes.back().push_back(line[i - 1] + step * (left / length));
+            const tDevicePoint turn = line[i - 1] + step * (left / length);
+            if (phase % 2 == 1) {
+                dash.assign(1, turn);
+            } else {
+                dash.push_back(turn);
+                take(dash);
+                dash.clear();
+            }
             phase = (phase + 1) % lengths.size();
             left += lengths[phase];
         }
         left -= length;
-        if (phase % 2 == 0) dashes.back().push_back(line[i]);
+        if (phase % 2 == 0) dash.push_back(line[i]);
     }
+    if (phase % 2 == 0) take(dash);
 }
 
 tDevicePoint Direction(int angle) {
@@ -98,18 +106,30 @@ std::vector<tPolyline> ColouredRuns(std::span<const tPolyline> polygons, const t
 
 }  // namespace
 
-std::vector<tPolyline> Dashes(std::span<const tPolyline> lines, const tDevicePen& pen) {
-    if (pen.style == LS_SOLID) return {lines.begin(), lines.end()};
-    if (pen.style < LS_SOLID || pen.style >= kLineStyleCount) return {};
-
+std::vector<double> DashLengths(const tDevicePen& pen) {
     // A unit holds dots a pixel apart, so the last dot of a dash lies a pixel short of its end.
     const double unit = std::max(pen.width, pen.pixel) + pen.pixel;
     std::vector<double> lengths;
     for (const int units : GetDashPattern(pen.style)) {
         lengths.push_back(units * unit + (lengths.size() % 2 == 0 ? -pen.pixel : pen.pixel));
     }
+    return lengths;
+}
+
+void ForEachDash(std::span<const tPolyline> lines, const tDevicePen& pen, const tDashReceiver& take) {
+    if (pen.style == LS_SOLID) {
+        for (const tPolyline& line : lines) take(line);
+        return;
+    }
+    if (pen.style < LS_SOLID || pen.style >= kLineStyleCount) return;
+    const std::vector<double> lengths = DashLengths(pen);
+    for (const tPolyline& line : lines) WalkDashes(line, lengths, take);
+}
+
+std::vector<tPolyline> Dashes(std::span<const tPolyline> lines, const tDevicePen& pen) {
     std::vector<tPolyline> dashes;
-    for (const tPolyline& line : lines) AppendDashes(dashes, line, lengths);
+    ForEachDash(lines, pen,
+                [&](std::span<const tDevicePoint> dash) { dashes.emplace_back(dash.begin(), dash.end()); });
     return dashes;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/objects/chart_object.h"
+#include "chart/objects/vector_curves.h"
 #include "chart/objects/vector_data.h"
 
 namespace zp {
@@ -70,6 +71,8 @@ public:
     std::optional<tPoint> PointPosition(int& rowOffset) const;
 
     void Draw(tGraphicsPort& port) override;
+    // How often the curves have been fitted since the vector was made, for tests.
+    int CurveFitCount() const { return curves_.FitCount(); }
     float DistanceTo(tPoint point) const override;
 
     bool CanEdit() const override { return true; }
@@ -134,6 +137,7 @@ private:
     std::optional<tPenRecord> pen_;
     bool loadedWithData_ = false;  // until the next Bind, so that the record is written back as it was read
     std::vector<tDataPoint> points_;
+    tCurveCache curves_;  // not copied: a copy fits its own
 };
 
 }  // namespace zp

@@ -60,7 +60,24 @@ std::nullopt_t Refuse(std::string_view message, const tPath& path) {
     return std::nullopt;
 }
 
+bool HasPlaceableKey(tInStream& in) {
+    constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
+    const bool placeable = in.ReadU32() == kPlaceableKey;
+    in.Seek(0);
+    return placeable;
+}
+
 std::optional<tMetaFilePictRecord> ReadMetaFileFile(tInStream& in, const tPath& path) {
+    // A metafile as other programs write it has no placeable header, and takes its size from its window.
+    // One whose key is wrong, but whose header is otherwise sound, is still taken as placeable.
+    if (!HasPlaceableKey(in) && in.Ok() && in.Remaining() <= kMaxPictureBytes) {
+        const tBytes bytes = in.ReadBytes(in.Remaining());
+        if (auto record = ParseBareMetaFile(bytes)) return record;
+        if (auto record = ParsePlaceableMetaFile(bytes)) return record;
+        return Refuse("The file is not a placeable metafile, nor a metafile that sets its own window: ",
+                      path);
+    }
+
     const tPlaceableHeader header = ReadPlaceableHeader(in);
     if (!in.Ok()) return Refuse(kHeaderError, path);
     if (in.Remaining() == 0) return std::nullopt;

@@ -11,7 +11,8 @@
 
 namespace zp {
 
-// These show their progress, and an error box when they fail.
+// These show their progress, and an error box when they fail. A metafile without a placeable header is read
+// as ParseBareMetaFile reads it.
 std::optional<tMetaFilePictRecord> ReadPlaceableMetaFile(const tPath& path);
 std::optional<tBitmapRecord> ReadBitmapFile(const tPath& path);
 

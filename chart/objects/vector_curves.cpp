@@ -103,4 +103,25 @@ std::vector<tCurve> FitCurves(tXYArray points, std::uint32_t flags, const tVecto
     return curves;
 }
 
+const std::vector<tCurve>& tCurveCache::Fit(const tXYArray& points, std::uint32_t flags,
+                                            const tVectorData& data, double scaleStart, double scaleEnd) {
+    tInputs inputs{{points.Xs().begin(), points.Xs().end()},
+                   {points.Ys().begin(), points.Ys().end()},
+                   flags & VEC_ANY_CURVE,
+                   data.regressionOrder,
+                   data.lowessPasses,
+                   data.movingAverageLoops,
+                   data.fftWindow,
+                   data.lowessFraction};
+    if (flags & (VEC_REGRESSION | VEC_SPLINE)) {
+        inputs.scaleStart = scaleStart;
+        inputs.scaleEnd = scaleEnd;
+    }
+    if (inputs_ == inputs) return curves_;
+    curves_ = FitCurves(points, flags, data, scaleStart, scaleEnd);
+    inputs_ = std::move(inputs);
+    ++fitCount_;
+    return curves_;
+}
+
 }  // namespace zp

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "chart/objects/vector_data.h"
@@ -19,5 +20,37 @@ using tCurve = std::vector<tCurvePoint>;
 // A regression and a spline are sampled between the two ends of the X scale, which may be in either order.
 std::vector<tCurve> FitCurves(tXYArray points, std::uint32_t flags, const tVectorData& data,
                               double scaleStart, double scaleEnd);
+
+// The curves of one vector, fitted again only when what they are fitted from has changed: the points, the
+// flags and options of the curves, or the X scale where a regression or a spline is sampled along it. Every
+// paint compares all of that, which costs far less than a fit, and so no change of cells, options or axes can
+// leave a stale curve behind.
+class tCurveCache {
+public:
+    const std::vector<tCurve>& Fit(const tXYArray& points, std::uint32_t flags, const tVectorData& data,
+                                   double scaleStart, double scaleEnd);
+    // How often Fit has fitted, for tests.
+    int FitCount() const { return fitCount_; }
+
+private:
+    struct tInputs {
+        std::vector<double> xs;
+        std::vector<double> ys;
+        std::uint32_t flags = 0;
+        int regressionOrder = 0;
+        int lowessPasses = 0;
+        int movingAverageLoops = 0;
+        int fftWindow = 0;
+        float lowessFraction = 0;
+        double scaleStart = 0;
+        double scaleEnd = 0;
+
+        bool operator==(const tInputs&) const = default;
+    };
+
+    std::optional<tInputs> inputs_;
+    std::vector<tCurve> curves_;
+    int fitCount_ = 0;
+};
 
 }  // namespace zp

@@ -77,7 +77,7 @@ void ChartVector::DrawCurves(tGraphicsPort& port, const tAxes& axes) {
 
     const tAxisSettings& scale = axes.x.Settings();
     for (const tCurve& curve :
-         FitCurves(std::move(values), vectorFlags_, data_, scale.scaleMinimum, scale.scaleMaximum)) {
+         curves_.Fit(values, vectorFlags_, data_, scale.scaleMinimum, scale.scaleMaximum)) {
         port.BeginPath();
         port.SetPenRecord(LinePen());
         for (std::size_t i = 0; i < curve.size(); ++i) {

@@ -1,6 +1,8 @@
 #include "engine/base/files.h"
 
+#include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/host.h"
 #include "engine/base/text.h"
@@ -54,10 +56,43 @@ std::string FileBaseName(const tPath& path) {
     return path.stem();
 }
 
+namespace {
+
+constexpr int kLongDirectory = 40;  // characters, not bytes
+
+std::string HomeShortened(const std::string& directory) {
+    const char* const home = std::getenv("HOME");
+    std::string_view homeDirectory = home ? std::string_view(home) : std::string_view();
+    while (homeDirectory.ends_with('/')) homeDirectory.remove_suffix(1);
+    if (homeDirectory.empty() || !directory.starts_with(homeDirectory)) return directory;
+    const std::string_view rest = std::string_view(directory).substr(homeDirectory.size());
+    if (!rest.empty() && rest.front() != '/') return directory;
+    return "~" + std::string(rest);
+}
+
+// Where each character starts, for UTF-8; a byte that starts none belongs to the character before it.
+std::vector<std::size_t> CharacterStarts(std::string_view text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) starts.push_back(at);
+    return starts;
+}
+
+std::string MiddleShortened(const std::string& text) {
+    const std::vector<std::size_t> starts = CharacterStarts(text);
+    const int count = static_cast<int>(starts.size());
+    if (count <= kLongDirectory) return text;
+    constexpr int kHead = (kLongDirectory - 1) / 2;
+    constexpr int kTail = kLongDirectory - kHead - 1;
+    return text.substr(0, starts[kHead]) + "\u2026" + text.substr(starts[count - kTail]);
+}
+
+}  // namespace
+
 std::string ShortFileName(const tPath& path) {
-    constexpr std::size_t kLongPath = 25;
-    if (path.native().size() < kLongPath || !path.has_parent_path()) return path;
-    return path.root_path() / ".." / path.filename();
+    const std::string name = path.filename();
+    if (!path.has_parent_path()) return name;
+    return name + " (" + MiddleShortened(HomeShortened(path.parent_path())) + ")";
 }
 
 tPath FindFileNoCase(const tPath& path) {

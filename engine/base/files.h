@@ -24,7 +24,8 @@ tPath FullPath(const tPath& path);
 tPath ChangeFileExt(tPath path, std::string_view extension);
 bool HasFileExt(const tPath& path, std::string_view extension);  // in any case
 std::string FileBaseName(const tPath& path);
-// For captions and questions: a long path loses the middle of its directory.
+// For captions, lists and questions, in UTF-8: the file's name, then its directory in brackets, with "~" for
+// the home directory. A long directory loses its middle to an ellipsis.
 std::string ShortFileName(const tPath& path);
 
 // The file itself when it exists, else one in its directory whose name differs only in case; else empty.

@@ -122,7 +122,7 @@ void RunProgram(tEvalContext& context, tEvalArg range, std::string_view programT
     context.skipped = context.sheet.View().current != tCellPosition{context.column, context.row};
     if (context.skipped || !CheckRangeArg(context, range, false)) return;
     if (!context.sheet.Owner()) return ReportEvalError(context, tEvalError::ExternalFailed, programText);
-    context.sheet.Owner()->RunExternal(*range.sheet, range.address, programText);
+    context.sheet.Owner()->RunExternal(context, *range.sheet, range.address, programText);
 }
 
 constexpr double kDefaultTolerance = 1e-5;

@@ -62,6 +62,7 @@ void RunCorrelMatrix(tEvalContext& context, tPairStatistic statistic, tEvalArg b
     if (!CheckRangeArg(context, block, true)) return;
     const int order = block.address.ColumnCount();
     tResults results = tResults::BelowFormula(context);
+    results.Protect(block);
     for (int i = 0; i < order; ++i) {
         if (!ContinueIteration()) return;
         for (int j = i; j < order; ++j) {
@@ -85,6 +86,7 @@ void RunInvert(tEvalContext& context, tEvalArg block) {
     }
 
     tResults results = tResults::BelowFormula(context);
+    results.Protect(block);
     for (int i = 0; i < matrix->Order(); ++i) {
         for (int j = 0; j < matrix->Order(); ++j) results.Add(j, i, (*matrix)(i, j));
     }
@@ -95,6 +97,7 @@ void RunEigen(tEvalContext& context, tEvalArg block) {
     const std::optional<tMatrix> matrix = ReadSquareMatrix(context, block, kMaxEigenOrder);
     if (!matrix) return;
     tResults results = tResults::BelowFormula(context);
+    results.Protect(block);
     for (int row = 0; const tEigenPair& pair : JacobiEigen(*matrix)) {
         results.Add(0, row, pair.value);
         results.AddRow(1, row++, pair.vector);

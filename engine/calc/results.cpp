@@ -4,12 +4,33 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/calc/range_values.h"
+
 namespace zp {
 
 bool CheckWritable(tEvalContext& context, const tWorksheet& sheet, const tCellAddress& area) {
     for (const int row : {context.formulaRow, context.row}) {
         if (&sheet != &context.sheet || !area.Contains(context.column, row)) continue;
         ReportEvalError(context, tEvalError::OverwritesInput, FormatCellAddress(context.column, row));
+        return false;
+    }
+    return true;
+}
+
+bool Overlap(const tCellAddress& a, const tCellAddress& b) {
+    return !a.IsNone() && !b.IsNone() && a.firstColumn <= b.lastColumn && b.firstColumn <= a.lastColumn &&
+           a.firstRow <= b.lastRow && b.firstRow <= a.lastRow;
+}
+
+void tResults::Protect(const tEvalArg& input) {
+    inputs_.push_back(input);
+}
+
+bool tResults::Admits(const tCellAddress& area) {
+    if (!CheckWritable(context_, sheet_, area)) return false;
+    for (const tEvalArg& input : inputs_) {
+        if (input.sheet != &sheet_ || !Overlap(input.address, area)) continue;
+        ReportRangeError(context_, tEvalError::OverwritesInput, input);
         return false;
     }
     return true;
@@ -39,12 +60,12 @@ bool tResults::Write() {
     return leftOut == 0;
 }
 
-bool tResults::Check(const tEntry& entry) const {
+bool tResults::Check(const tEntry& entry) {
     if (entry.value && !std::isfinite(*entry.value)) {
         ReportMathError(context_, MATH_ERR_RANGE);
         return false;
     }
-    return CheckWritable(context_, sheet_, tCellAddress::Cell(entry.place.column, entry.place.row));
+    return Admits(tCellAddress::Cell(entry.place.column, entry.place.row));
 }
 
 void tResults::Store(const tEntry& entry) const {

@@ -13,6 +13,9 @@ namespace zp {
 // Whether a procedure may write to the area. When that would cover its own formula, error 14 is reported.
 bool CheckWritable(tEvalContext& context, const tWorksheet& sheet, const tCellAddress& area);
 
+// Whether two blocks share a cell.
+bool Overlap(const tCellAddress& a, const tCellAddress& b);
+
 // Holds results back until all are known, so that a procedure which fails leaves the sheet as it was.
 class tResults {
 public:
@@ -29,9 +32,16 @@ public:
     void AddRow(int firstColumn, int row, std::span<const double> values);
     void AddLabel(int column, int row, std::string label);
 
-    // Writes what was added and forgets it; true when all of it was written. A number that is not finite or a
-    // result on the formula's own cell is an error, and nothing is written. Results beyond the edge of the
-    // sheet are left out, with a line in the messages window.
+    // The results may not cover what the procedure reads, or they would take the user's data and change the
+    // next result: error 14, with the input as its detail. The input must have passed CheckRangeArg.
+    void Protect(const tEvalArg& input);
+
+    // Whether results may go to the area, for a procedure that must know before it starts.
+    bool Admits(const tCellAddress& area);
+
+    // Writes what was added and forgets it; true when all of it was written. A number that is not finite, or
+    // a result on the formula's own cell or on an input, is an error, and nothing is written. Results beyond
+    // the edge of the sheet are left out, with a line in the messages window.
     bool Write();
 
 private:
@@ -41,7 +51,7 @@ private:
         std::string label;
     };
 
-    bool Check(const tEntry& entry) const;
+    bool Check(const tEntry& entry);
     void Store(const tEntry& entry) const;
     void ReportLeftOut() const;
 
@@ -49,6 +59,7 @@ private:
     tWorksheet& sheet_;
     tCellPosition origin_;
     std::vector<tEntry> entries_;
+    std::vector<tEvalArg> inputs_;
 };
 
 }  // namespace zp

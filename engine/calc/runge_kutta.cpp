@@ -1,4 +1,5 @@
 // The procedure that integrates differential equations whose right-hand sides are worksheet formulas.
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -111,18 +112,21 @@ std::optional<tState> ReadInitialState(tEvalContext& context, const tEvalArg& ra
     return state;
 }
 
-// Neither may the variables cover the formula, nor the table below it the variables and their derivatives.
-bool CheckLayout(tEvalContext& context, const tEvalArg& range, int steps) {
+// The variables may not cover the formula. Nor may the table below it cover the range, which is recalculated
+// at every step, or the derivatives beside the variables, which are read.
+bool CheckLayout(tEvalContext& context, const tEvalArg& range, int steps, tResults& results) {
     tCellAddress variables = range.address;
     variables.lastColumn = variables.firstColumn;
     if (!CheckWritable(context, *range.sheet, variables)) return false;
 
-    const bool sharesColumns = context.column <= variables.firstColumn + 1 &&
-                               variables.firstColumn < context.column + variables.RowCount();
-    const bool sharesRows = context.row < variables.lastRow && variables.firstRow <= context.row + 1 + steps;
-    if (range.sheet != &context.sheet || !sharesColumns || !sharesRows) return true;
-    ReportRangeError(context, tEvalError::OverwritesInput, range);
-    return false;
+    tEvalArg read = range;
+    read.address.lastColumn = std::max(read.address.lastColumn, read.address.firstColumn + 1);
+    results.Protect(read);
+    const int variableCount = range.address.RowCount() - 1;
+    tCellAddress table = tCellAddress::Block(context.column, context.row + 1,
+                                             std::min(context.column + variableCount, kLastColumn),
+                                             std::min(context.row + 1 + steps, kLastRow));
+    return results.Admits(table);
 }
 
 }  // namespace
@@ -136,20 +140,22 @@ void RunRungeKutta(tEvalContext& context, tEvalArg range, double stepSize, int s
         return ReportEvalError(context, tEvalError::RungeKuttaStepSize,
                                FormatNumber(stepSize, 0, kStepSizeFormat));
     }
-    if (!CheckLayout(context, range, steps)) return;
-
     tResults results = tResults::BelowFormula(context);
-    const auto writeRow = [&](int row) {
-        results.AddRow(0, row, *state);
-        return results.Write();
-    };
-    if (!writeRow(0)) return;
+    if (!CheckLayout(context, range, steps, results)) return;
 
-    tOdeSystem system(context, range);
-    for (int step = 1; step <= steps; ++step) {
-        state = system.RungeKuttaStep(*state, stepSize);
-        if (!state || !writeRow(step) || !ContinueIteration()) break;
+    // The table is written when the variables have their own values again, so that no derivative can have
+    // read a cell of it in the meantime.
+    results.AddRow(0, 0, *state);
+    {
+        tOdeSystem system(context, range);
+        for (int step = 1; step <= steps; ++step) {
+            state = system.RungeKuttaStep(*state, stepSize);
+            if (!state) break;
+            results.AddRow(0, step, *state);
+            if (!ContinueIteration()) break;
+        }
     }
+    results.Write();
 }
 
 }  // namespace zp

@@ -1,6 +1,8 @@
 // The procedures that sum up a range in a table, and "put".
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "engine/base/text.h"
 #include "engine/calc/procedures.h"
@@ -15,8 +17,11 @@ namespace {
 constexpr int kMaxBins = 1024;
 constexpr int kAutomaticBins = 100;
 
-void WriteFit(tEvalContext& context, const tFitResult& fit, int order) {
+void WriteFit(tEvalContext& context, const tFitResult& fit, int order, const tEvalArg& y, tEvalArg x) {
     tResults results = tResults::BelowFormula(context);
+    results.Protect(y);
+    x.sheet->ClipToUsed(x.address);
+    results.Protect(x);
     results.AddLabel(0, 0, "r2");
     results.Add(1, 0, fit[FitRSquaredIndex(order)]);
     for (int power = 0; power <= order; ++power) {
@@ -27,13 +32,49 @@ void WriteFit(tEvalContext& context, const tFitResult& fit, int order) {
     results.Write();
 }
 
+// A bin edge is read to this many significant digits of the larger of its two terms; a number typed with no
+// more comes through the conversion to binary and back unchanged.
+constexpr int kShownDigits = 15;
+
+// Where the edge so read lies further than this part of a bin from the computed one, the width is too small
+// beside the values for those digits, and the computed edge is used.
+constexpr double kEdgeShift = 1e-6;
+
 struct tBins {
     double start = 0;
     double width = 0;
     int last = 0;  // the extra bin, which starts where the others have reached the largest value
 
+    int Quotient(double value) const { return RoundLong(std::floor((value - start) / width)); }
+
+    // A value on an edge belongs to the bin above it. It is compared with the edge as it reads, so that 0.3
+    // is on the edge 0.1 + 2 x 0.1 although in binary the quotient (0.3 - 0.1) / 0.1 lies just below 2.
+    // Rounding moves the quotient by less than one bin, and a bin narrower than the spacing of doubles has no
+    // edge.
     int IndexOf(double value) const {
-        return width > 0 ? std::min(RoundLong(std::floor((value - start) / width)), last) : 0;
+        if (!(width > 0)) return 0;
+        const int index = std::clamp(Quotient(value), 0, last);
+        if (index < last && Edge(index + 1) > Edge(index) && value >= Edge(index + 1)) return index + 1;
+        if (index > 0 && Edge(index) > Edge(index - 1) && value < Edge(index)) return index - 1;
+        return index;
+    }
+
+    // start + width x index to the digits that its terms are read to: an edge that should be 0, such as
+    // -0.3 + 3 x 0.1, is 0.
+    double Edge(int index) const {
+        const double edge = start + width * index;
+        const double larger = std::max(std::abs(start), std::abs(width * index));
+        if (edge == 0 || !std::isfinite(edge)) return edge;
+        const int placesLost =
+            static_cast<int>(std::floor(std::log10(larger)) - std::floor(std::log10(std::abs(edge))));
+        double read = 0;
+        if (placesLost < kShownDigits) {
+            char text[32];
+            const auto written = std::to_chars(text, std::end(text), edge, std::chars_format::scientific,
+                                               kShownDigits - 1 - placesLost);
+            std::from_chars(text, written.ptr, read);
+        }
+        return std::abs(read - edge) <= kEdgeShift * width ? read : edge;
     }
     double Centre(int index) const { return start + width * (index + 0.5); }
 };
@@ -44,7 +85,7 @@ tBins ChooseBins(double lowest, double highest, double width) {
 
     // The quotient comes first because a width that is tiny beside the values would never add up to the span.
     tBins bins{lowest, width, kMaxBins};
-    bins.last = bins.IndexOf(highest);
+    bins.last = width > 0 ? std::min(bins.Quotient(highest), kMaxBins) : 0;
     double reached = lowest;
     for (int i = 0; i < bins.last; ++i) reached += width;
     if (reached < highest) ++bins.last;
@@ -63,7 +104,7 @@ void RunRegression(tEvalContext& context, tEvalArg y, tEvalArg x, int order) {
     order = std::clamp(order, 0, kMaxPolyOrder);
     tFitResult fit{};
     const tFitCode code = PolyFit(points, order, fit);
-    if (Succeeded(code)) return WriteFit(context, fit, order);
+    if (Succeeded(code)) return WriteFit(context, fit, order, y, x);
     ReportRangeError(
         context, code == tFitCode::TooFewPoints ? tEvalError::NotEnoughData : tEvalError::SingularMatrix, y);
 }
@@ -79,6 +120,7 @@ void RunHistogram(tEvalContext& context, tEvalArg range, double binWidth) {
     for (const double value : values) ++counts[bins.IndexOf(value)];
 
     tResults results = tResults::BelowFormula(context);
+    results.Protect(range);
     for (int bin = 0; bin <= bins.last; ++bin) {
         results.Add(0, bin, bins.Centre(bin));
         results.Add(1, bin, counts[bin]);

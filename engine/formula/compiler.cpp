@@ -54,6 +54,8 @@ private:
     bool EmitRepeat(tOpcode mode, int operand);
     bool EmitOperation(tOpcode opcode, int code);
 
+    // A text longer than its length byte can tell is refused, with what it is named.
+    bool EmitText(tOpcode opcode, std::string_view text, std::string_view what);
     bool Expect(std::string_view symbol);
     bool Fits() { return !code_.Overflowed() || Fail(kCodeTooLong); }
     bool Fail(std::string_view message);
@@ -79,7 +81,8 @@ tCompilation tCompiler::Compile() {
     if (!formulaMode_ && flags_ != 0 && !(flags_ & FF_NAN)) return Result(FF_TEXT);
 
     if (scanner_.Accept(",") && !RepeatClause()) return ReportParseError();
-    if (scanner_.Accept(";")) code_.EmitText(OP_COMMENT, scanner_.ReadRest());
+    if (scanner_.Accept(";") && !EmitText(OP_COMMENT, scanner_.ReadRest(), "A comment"))
+        return ReportParseError();
     if (!Fits() || !scanner_.AtEnd() || !firstError_.empty()) return ReportParseError();
     return Result(flags_, code_.Bytes());
 }
@@ -257,8 +260,7 @@ bool tCompiler::Argument(tArgKind kind) {
 
 bool tCompiler::RawText() {
     const std::string_view text = scanner_.ReadUpTo(')');
-    code_.EmitText(OP_TEXT, text);
-    if (!Fits()) return false;
+    if (!EmitText(OP_TEXT, text, "The argument") || !Fits()) return false;
     scanner_.MarkGood();
     return true;
 }
@@ -303,6 +305,15 @@ bool tCompiler::EmitOperation(tOpcode opcode, int code) {
 
 bool tCompiler::Expect(std::string_view symbol) {
     return scanner_.Accept(symbol) || Fail('"' + std::string(symbol) + "\" expected in this context.");
+}
+
+bool tCompiler::EmitText(tOpcode opcode, std::string_view text, std::string_view what) {
+    if (text.size() > kMaxTextLength) {
+        return Fail(std::string(what) + " may hold at most " + IntToText(kMaxTextLength) +
+                    " characters, not " + IntToText(static_cast<int>(text.size())) + ".");
+    }
+    code_.EmitText(opcode, text);
+    return true;
 }
 
 bool tCompiler::Fail(std::string_view message) {

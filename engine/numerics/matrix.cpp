@@ -10,8 +10,6 @@
 namespace zp {
 namespace {
 
-constexpr double kSmallestPivot = 1e-50;
-
 // One equation during Gauss-Jordan elimination.
 struct tEquation {
     std::vector<tWide> terms;        // its coefficients, its row of the inverse, and its right-hand side
@@ -137,7 +135,8 @@ tSolveCode SolveLinear(tMatrix& matrix, std::span<double> rightSide) {
         const auto pivotSize = [k](const tEquation& equation) { return equation.PivotSize(k); };
         const auto pivot = equations.begin() + k;
         std::iter_swap(pivot, std::ranges::max_element(pivot, equations.end(), {}, pivotSize));
-        if (pivotSize(*pivot) < kSmallestPivot) return tSolveCode::Singular;
+        // Judged against the rounding of the elements it came from, and so in any unit.
+        if (pivotSize(*pivot) == 0) return tSolveCode::Singular;
         for (int row = 0; row < n; ++row) {
             if (row != k) equations[row].Subtract(equations[row].terms[k] / pivot->terms[k], *pivot);
         }

@@ -102,8 +102,13 @@ tFitCode FitSlope(const tXYArray& points, tFitResult& result) {
     const tWide squaredNorm = Dot(x, x);
     if (squaredNorm == 0) return tFitCode::AllXZero;
 
+    // Without an intercept the line is measured against y = 0 rather than against the mean of y, so r-squared
+    // compares the residuals with the sum of the squares of y themselves, and is never negative.
+    const std::vector<tWide> y(points.Ys().begin(), points.Ys().end());
+    const tWide totalSquares = Dot(y, y);
     result[0] = static_cast<double>(TakeOut(x, squaredNorm, residuals));
-    result[FitRSquaredIndex(0)] = RSquared(Dot(residuals, residuals), points.Ys());
+    result[FitRSquaredIndex(0)] =
+        totalSquares == 0 ? 1 : static_cast<double>(1 - Dot(residuals, residuals) / totalSquares);
     return tFitCode::Slope;
 }
 

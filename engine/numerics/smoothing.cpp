@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/maths.h"
+#include "engine/numerics/moments.h"
 
 namespace zp {
 namespace {
@@ -23,6 +24,9 @@ constexpr double kMinSpreadForSlope = 0.001;
 
 // A residual of this many times the median one takes all the weight from its point.
 constexpr double kOutlierResiduals = 6;
+
+// Robustness passes stop when that limit is below this part of the mean residual.
+constexpr double kNegligibleScale = 1e-7;
 
 // Two numbers that the processor works on at once, which halves the time that a long series takes.
 using tTwo [[gnu::vector_size(2 * sizeof(double))]] = double;
@@ -70,13 +74,19 @@ public:
         }
     }
 
-    void PlayDownOutliers(std::span<const double> fitted) {
+    // Gives each point a weight for the next pass by the size of its residual, or returns false when the fit
+    // leaves nothing to weigh: when the residuals of most points are only rounding beside the others, their
+    // median says nothing of the scatter, and weights from it would drop every point near an outlier.
+    bool PlayDownOutliers(std::span<const double> fitted) {
         std::vector<double> residuals(count_);
         for (int i = 0; i < count_; ++i) residuals[i] = std::abs(y_[i] - fitted[i]);
+        const double meanResidual = static_cast<double>(Mean(residuals));
         const double limit = kOutlierResiduals * tSampleArray(residuals).Median();
+        if (limit <= kNegligibleScale * meanResidual) return false;
         for (int i = 0; i < count_; ++i) {
             robustness_[i] = residuals[i] < limit ? MathSqr(1 - MathSqr(residuals[i] / limit)) : 0;
         }
+        return true;
     }
 
 private:
@@ -141,7 +151,8 @@ bool LowessSmooth(tXYArray& points, tSampleArray& result, int iterations, double
     const auto fitted = result.Extend(n);
     lowess.Fit(fitted);
     for (int pass = 1; pass < std::max(iterations, kMinLowessPasses); ++pass) {
-        lowess.PlayDownOutliers(fitted);
+        const bool weighed = lowess.PlayDownOutliers(fitted);
+        if (!weighed) break;  // the curve stays that of the last pass
         lowess.Fit(fitted);
     }
     return true;

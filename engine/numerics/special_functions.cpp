@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "engine/base/maths.h"
 
@@ -16,9 +18,10 @@ constexpr int kMaxIterations = 300;
 constexpr double kFullPrecision = std::numeric_limits<double>::epsilon();
 constexpr double kExpansionTolerance = 3e-7;
 
-// An inverse must meet its probability to within the first, and aims for the second relative to the tail.
-constexpr double kInverseTolerance = 1e-9;
-constexpr double kInversePrecision = 1e-13;
+// An inverse is refined until its quantile is known to within the second part of itself, and has failed when
+// it is not known to within the first.
+constexpr double kInverseTolerance = 1e-10;
+constexpr double kInversePrecision = 4 * kFullPrecision;
 
 constexpr double kHuge = 1e300;
 constexpr double kTiny = 1e-300;
@@ -118,21 +121,57 @@ double Excess(tTails found, tTails wanted) {
     return wanted.lower <= wanted.upper ? found.lower - wanted.lower : wanted.upper - found.upper;
 }
 
-// The point between 0 and `high` at which the distribution has the wanted tails.
+// The tails at a trial point, which leaves no code: an expansion may converge too slowly far from the
+// quantile, and only the point finally chosen counts.
 template <class Distribution>
-double Bisect(Distribution tailsAt, tTails wanted, double high) {
-    const double aim = kInversePrecision * std::min(wanted.lower, wanted.upper);
+tTails Probe(Distribution tailsAt, double x) {
+    const tMathError pending = std::exchange(MathError, MATH_OK);
+    const tTails tails = tailsAt(x);
+    MathError = pending;
+    return tails;
+}
+
+// The point in (0, high] at which a distribution has the wanted tails, found to the last digit or refused.
+// The interval is halved on a logarithmic scale while its ends lie far apart, so that a quantile near the
+// smallest or the largest double takes no more halvings than one near 1. Convergence is judged on the point
+// found, relative to its size: a small probability is no sign of a small error in the quantile.
+template <class Distribution>
+double Solve(Distribution tailsAt, tTails wanted, double high) {
+    constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
     double low = 0;
-    double middle = 0;
-    double excess = 0;
-    for (int i = 0; i <= kMaxIterations; ++i) {
-        middle = (low + high) / 2;
-        excess = Excess(tailsAt(middle), wanted);
-        if (std::abs(excess) <= aim || middle == low || middle == high) break;
-        (excess > 0 ? high : low) = middle;
+    for (int i = 0; i < kMaxIterations && high - low > kInversePrecision * high; ++i) {
+        const double floor = std::max(low, kSmallest);
+        const double middle = high > 2 * floor ? std::sqrt(floor) * std::sqrt(high) : low + (high - low) / 2;
+        if (middle <= low || middle >= high) break;
+        (Excess(Probe(tailsAt, middle), wanted) > 0 ? high : low) = middle;
     }
-    if (!(std::abs(excess) < kInverseTolerance)) SetMathError(MATH_ERR_INVERSE_NO_CONVERGENCE);
-    return middle;
+    const double found = low == 0 ? high : low + (high - low) / 2;
+    tailsAt(found);
+    // Below the smallest normal double a probability, and the tail computed to meet it, have lost digits.
+    const bool normal = std::min(wanted.lower, wanted.upper) >= std::numeric_limits<double>::min();
+    if (!(normal && low > 0 && high - low <= kInverseTolerance * high)) {
+        SetMathError(MATH_ERR_INVERSE_NO_CONVERGENCE);
+    }
+    return found;
+}
+
+// A point of the unit interval together with its distance from 1, each to full relative precision.
+struct tSplit {
+    double x;
+    double rest;
+};
+
+// The point with the wanted tails of the beta distribution. It is sought on the side of 1/2 where it lies, as
+// x or as 1 - x, since a point near 1 keeps few digits of its distance from 1.
+tSplit InverseBeta(tTails wanted, double a, double b) {
+    const auto tailsAt = [=](double x) { return BetaTails(x, a, b); };
+    if (Excess(Probe(tailsAt, 0.5), wanted) >= 0) {
+        const double x = Solve(tailsAt, wanted, 0.5);
+        return {x, 1 - x};
+    }
+    const tTails mirrored{wanted.upper, wanted.lower};
+    const double rest = Solve([=](double s) { return BetaTails(s, b, a); }, mirrored, 0.5);
+    return {1 - rest, rest};
 }
 
 double InverseGamma(tTails wanted, double a) {
@@ -141,10 +180,34 @@ double InverseGamma(tTails wanted, double a) {
     }
     if (wanted.lower == 0) return 0;
     if (wanted.upper == 0) return kHuge;
-    const auto tailsAt = [a](double x) { return GammaTails(x, a); };
-    double bound = 2;
-    while (bound < kHuge && Excess(tailsAt(bound), wanted) <= 0) bound *= 2;
-    return Bisect(tailsAt, wanted, bound);
+    return Solve([a](double x) { return GammaTails(x, a); }, wanted, std::numeric_limits<double>::max());
+}
+
+// The beta point behind the inverses of beta, t and F. Refused, its x is the substitute value.
+tSplit BetaPoint(double p, double a, double b) {
+    if (!(IsProbability(p) && a >= 0 && b >= 0)) {
+        return {Refuse(MATH_ERR_BETAINV_DOMAIN, a < 0 ? a : b < 0 ? b : p), 0};
+    }
+    if (p == 0 || p == 1) return {p, 1 - p};
+    if (a == 0 || b == 0) return {Refuse(MATH_ERR_BETA_DOMAIN, p), 0};
+    return InverseBeta(tTails::FromLower(p), a, b);
+}
+
+// A quantile that lies beyond the doubles is refused as out of range.
+double BeyondRange(double quantile) {
+    if (!std::isfinite(quantile)) SetMathError(MATH_ERR_RANGE);
+    return quantile;
+}
+
+// The logarithm of the beta point with lower tail p, where that point lies below 1e-300: there the tail is
+// x^a / (a B(a, b)) to the last digit. The inverses of t and F need only 1/x, which may be a double where x
+// is not.
+std::optional<double> LogOfFarBetaPoint(double p, double a, double b) {
+    constexpr double kFarLog = -690.0;  // about ln 1e-300
+    if (!(p > 0 && p < 0.5 && a > 0 && b > 0)) return std::nullopt;
+    const double logX = (std::log(p) + std::log(a) + GammaLn(a) + GammaLn(b) - GammaLn(a + b)) / a;
+    if (!(logX < kFarLog)) return std::nullopt;
+    return logX;
 }
 
 }  // namespace
@@ -177,15 +240,15 @@ double BetaDist(double x, double a, double b) {
 }
 
 double BetaInv(double p, double a, double b) {
-    if (!(IsProbability(p) && a >= 0 && b >= 0)) {
-        return Refuse(MATH_ERR_BETAINV_DOMAIN, a < 0 ? a : b < 0 ? b : p);
-    }
-    if (p == 0 || p == 1) return p;
-    if (a == 0 || b == 0) return Refuse(MATH_ERR_BETA_DOMAIN, p);
-    return Bisect([=](double x) { return BetaTails(x, a, b); }, tTails::FromLower(p), 1);
+    return BetaPoint(p, a, b).x;
 }
 
 double Erf(double x) {
+    // Near 0 the first two terms of the series are exact to the last digit; the square of a smaller argument
+    // would lose its digits or vanish.
+    constexpr double kSeriesLimit = 1e-8;
+    constexpr double kTwoOverRootPi = 1.1283791670955126;
+    if (std::abs(x) < kSeriesLimit) return kTwoOverRootPi * x * (1 - x * x / 3);
     const double magnitude = GammaDist(std::min(x * x, kHuge), 0.5);
     return x < 0 ? -magnitude : magnitude;
 }
@@ -202,11 +265,14 @@ double TDist(double t, int df) {
     return BetaDist(df / (df + MathSqr(t)), df / 2.0, 0.5);
 }
 
+// t = sqrt(df (1 - x) / x), with 1 - x found as such, so that a small t keeps its digits.
 double TInv(double p, int df) {
-    const double x = BetaInv(p, df / 2.0, 0.5);
-    if (MathError != MATH_OK) return x;
-    if (x <= 0) return Refuse(MATH_ERR_TINV, x);
-    return std::sqrt(df / x - df);
+    if (const auto logX = LogOfFarBetaPoint(p, df / 2.0, 0.5))
+        return BeyondRange(std::sqrt(df) * std::exp(-*logX / 2));
+    const tSplit point = BetaPoint(p, df / 2.0, 0.5);
+    if (MathError != MATH_OK) return point.x;
+    if (point.x <= 0) return Refuse(MATH_ERR_TINV, point.x);
+    return std::sqrt(df * (point.rest / point.x));
 }
 
 double FDist(double f, int df1, int df2) {
@@ -214,10 +280,13 @@ double FDist(double f, int df1, int df2) {
 }
 
 double FInv(double p, int df1, int df2) {
-    const double x = BetaInv(p, df2 / 2.0, df1 / 2.0);
-    if (MathError != MATH_OK) return x;
-    if (x == 0) return Refuse(MATH_ERR_FINV, 0);
-    return (df2 / x - df2) / df1;
+    if (const auto logX = LogOfFarBetaPoint(p, df2 / 2.0, df1 / 2.0)) {
+        return BeyondRange(std::exp(std::log(static_cast<double>(df2) / df1) - *logX));
+    }
+    const tSplit point = BetaPoint(p, df2 / 2.0, df1 / 2.0);
+    if (MathError != MATH_OK) return point.x;
+    if (point.x == 0) return Refuse(MATH_ERR_FINV, 0);
+    return point.rest / point.x * df2 / df1;
 }
 
 double ChiDist(double x, int df) {

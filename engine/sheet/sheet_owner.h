@@ -9,6 +9,7 @@
 namespace zp {
 
 class tWorksheet;
+struct tEvalContext;
 
 class tSheetOwner {
 public:
@@ -23,9 +24,11 @@ public:
     // Has every worksheet rename the sheet qualifiers in its formulas.
     virtual void RenameSheetRefs(std::string_view oldName, std::string_view newName) = 0;
 
-    // Hands the range to another program and reads its answer back. This happens in the middle of an
-    // evaluation: cells may change meanwhile, but every worksheet must live on.
-    virtual void RunExternal(tWorksheet& sheet, const tCellAddress& range, std::string_view programText) = 0;
+    // Hands the range to another program and reads its answer back. This happens in the middle of the
+    // evaluation of the formula in the context, whose errors it may report: cells may change meanwhile, but
+    // every worksheet must live on.
+    virtual void RunExternal(tEvalContext& context, tWorksheet& sheet, const tCellAddress& range,
+                             std::string_view programText) = 0;
 };
 
 }  // namespace zp

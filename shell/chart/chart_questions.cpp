@@ -41,7 +41,9 @@ std::optional<tAxisRequest> AskAxisType() {
     return dialog.Run() ? std::optional(dialog.Request()) : std::nullopt;
 }
 
+// A refusal stands in the status line until the question is asked again.
 std::optional<float> AskZoom(float zoom) {
+    ClearStatus();
     std::string text = FormatNumber(zoom, 0, kZoomFormat);
     if (!RunInputDialog("Zoom Factor", "Enter new value:", text, kZoomLength)) return std::nullopt;
     if (const auto typed = StrToSingle(text); typed && IsUsableZoom(*typed)) return typed;
@@ -50,6 +52,7 @@ std::optional<float> AskZoom(float zoom) {
 }
 
 std::optional<int> AskAngle() {
+    ClearStatus();
     std::string text = "0";
     if (!RunInputDialog("Rotate object", "Enter angle of rotation:", text, kAngleLength)) return std::nullopt;
     bool isWhole = false;

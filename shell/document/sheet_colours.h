@@ -30,7 +30,8 @@ inline constexpr int kDefaultPair = 16;
 
 using tColourPairs = std::array<tColourPair, kDefaultPair + 1>;
 
-inline tColourPairs SheetColourPairs = {{
+// As the program comes. The address box's pair stands for the colours of the edit line beside it.
+inline constexpr tColourPairs kUsualColourPairs = {{
     {15, 1},
     {15, 4},
     {7, 15},
@@ -44,6 +45,8 @@ inline tColourPairs SheetColourPairs = {{
     {5, 15},
     {2, 15},
 }};
+
+inline tColourPairs SheetColourPairs = kUsualColourPairs;
 
 // An index out of range gives the default pair.
 inline tColourPair SheetColourPair(int index) {

@@ -48,8 +48,9 @@ void tWorkbook::RenameSheetRefs(std::string_view oldName, std::string_view newNa
     for (const auto& page : chartPages_) page->RenameSheet(oldName, newName);
 }
 
-void tWorkbook::RunExternal(tWorksheet& sheet, const tCellAddress& range, std::string_view programText) {
-    zp::RunExternal(sheet, range, programText, fileName_.parent_path());
+void tWorkbook::RunExternal(tEvalContext& context, tWorksheet& sheet, const tCellAddress& range,
+                            std::string_view programText) {
+    zp::RunExternal(context, sheet, range, programText, fileName_.parent_path());
 }
 
 void tWorkbook::ApplySheetDefaults() {

@@ -49,7 +49,8 @@ public:
 
     // The formulas and the chart vectors follow a worksheet's new name.
     void RenameSheetRefs(std::string_view oldName, std::string_view newName) override;
-    void RunExternal(tWorksheet& sheet, const tCellAddress& range, std::string_view programText) override;
+    void RunExternal(tEvalContext& context, tWorksheet& sheet, const tCellAddress& range,
+                     std::string_view programText) override;
 
     // Each copies the program's defaults into all worksheets, all chart pages, or all charts.
     void ApplySheetDefaults();

@@ -30,16 +30,6 @@ tCellState StateOf(std::string_view field) {
                                                                    : kExchangeStateWords.StateFor(field);
 }
 
-// A typed number ends at the exponent 307; a calculated one can be a little larger, and much smaller.
-std::optional<double> NumberOf(std::string_view field) {
-    if (const auto number = StrToReal(field)) return number;
-    field = Trim(field);
-    double value = 0;
-    const auto [end, error] = std::from_chars(field.begin(), field.end(), value);
-    const bool isNumber = error == std::errc() && end == field.end() && std::isfinite(value);
-    return isNumber ? std::optional(value) : std::nullopt;
-}
-
 // A text that comes back as it was sent stays a text and in one piece, even "007" or "Sample 1".
 bool IsReturnedText(std::string_view field, tCellPosition at, const tWorksheet& sheet) {
     const tCellEmpty* cell = sheet.GetCell(at.column, at.row);
@@ -47,7 +37,7 @@ bool IsReturnedText(std::string_view field, tCellPosition at, const tWorksheet& 
 }
 
 void ImportField(tTextReader& reader, std::string_view field, tCellPosition at, bool isWholeLine) {
-    if (const auto number = NumberOf(field)) {
+    if (const auto number = DataNumber(field)) {
         reader.PutNumber(at, *number);
     } else if (const tCellState state = StateOf(field)) {
         reader.PutNumber(at, 0, state);
@@ -74,12 +64,16 @@ bool WriteExchangeFile(const tPath& name, const tCellAddress& block, const tWork
                     [&](tOutStream& out) { WriteFields(out, block, sheet, '\t', FieldOf); });
 }
 
-bool ReadExchangeFile(tInputFile file, tCellPosition start, tWorksheet& sheet) {
+bool ReadExchangeFile(tInputFile file, tCellPosition start, tWorksheet& sheet,
+                      const std::function<bool(tCellPosition)>& mayFill) {
     tTextReader reader(file, sheet);
+    reader.Target().HoldBack();
     reader.ForEachLine(start.row, [&](std::string_view line, int row) {
         ImportLine(reader, line, {start.column, row}, sheet);
     });
-    return reader.Finish();
+    if (!reader.Finish() || !std::ranges::all_of(reader.Target().HeldPlaces(), mayFill)) return false;
+    reader.Target().Commit();
+    return true;
 }
 
 }  // namespace zp

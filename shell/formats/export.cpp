@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/encoding.h"
 #include "engine/base/text.h"
 #include "shell/document/safe_save.h"
 #include "shell/formats/file_type.h"
@@ -52,7 +53,10 @@ void WriteDifCell(tOutStream& out, const tCellEmpty* cell) {
     }
 }
 
-void WriteDIF(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet) {
+using tDifCellWriter = void (*)(tOutStream&, const tCellEmpty*);
+
+void WriteDifTable(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet,
+                   tDifCellWriter writeCell) {
     WriteDifHeaderItem(out, "TABLE", 1, "Zephyrplot");
     WriteDifHeaderItem(out, "VECTORS", std::max(block.ColumnCount(), 0));
     WriteDifHeaderItem(out, "TUPLES", std::max(block.RowCount(), 0));
@@ -60,9 +64,45 @@ void WriteDIF(tOutStream& out, const tCellAddress& block, const tWorksheet& shee
     for (int row = block.firstRow; row <= block.lastRow && out.Ok(); ++row) {
         WriteDifItem(out, "-1,0", "BOT");
         for (int column = block.firstColumn; column <= block.lastColumn; ++column)
-            WriteDifCell(out, sheet.GetCell(column, row));
+            writeCell(out, sheet.GetCell(column, row));
     }
     WriteDifItem(out, "-1,0", "EOD");
+}
+
+void WriteDIF(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet) {
+    WriteDifTable(out, block, sheet, WriteDifCell);
+}
+
+// The cell whose value other programs get: a number, or a state that has none. Null for a text, and for a
+// procedure, which shows its text.
+const tCellConstant* ValueOf(const tCellEmpty* cell) {
+    const tCellConstant* value = cell ? cell->AsConstant() : nullptr;
+    return value && !cell->SpillsOver(false) ? value : nullptr;
+}
+
+std::string ShownValue(const tCellEmpty& cell) {
+    std::string shown = WithoutSeparators(cell.DisplayText(0, false));
+    return ValueOf(&cell) ? std::string(Trim(shown)) : shown;
+}
+
+// The shortest text that reads back as the same number.
+std::string ExactNumber(double value) {
+    std::array<char, 32> digits{};
+    const auto written = std::to_chars(digits.begin(), digits.end(), value);
+    return UpperCaseStr({digits.data(), written.ptr});
+}
+
+void WriteDifValue(tOutStream& out, const tCellEmpty* cell) {
+    if (const tCellConstant* value = ValueOf(cell)) {
+        const tCellState state = value->GetState();
+        if (state & CS_NO_VALUE) return WriteDifItem(out, "0,0", kDifStateWords.WordFor(state));
+        return WriteDifItem(out, "0," + ExactNumber(value->Value()), "V");
+    }
+    WriteDifItem(out, "1,0", '"' + (cell ? ShownValue(*cell) : "") + '"');
+}
+
+void WriteValueDIF(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet) {
+    WriteDifTable(out, block, sheet, WriteDifValue);
 }
 
 // CSV and text
@@ -200,11 +240,19 @@ bool ExportText(const tPath& name, const tCellAddress& block, const tWorksheet& 
 }
 
 std::string BlockAsDIF(const tCellAddress& block, const tWorksheet& sheet) {
-    return ToMemory(WriteDIF, block, sheet);
+    return ToMemory(WriteValueDIF, block, sheet);
 }
 
 std::string BlockAsText(const tCellAddress& block, const tWorksheet& sheet) {
-    return ToMemory(WriteColumnText, block, sheet);
+    std::string text;
+    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+        for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
+            if (column > block.firstColumn) text += '\t';
+            if (const tCellEmpty* cell = sheet.GetCell(column, row)) text += ShownValue(*cell);
+        }
+        text += '\n';
+    }
+    return ToUtf8(text);
 }
 
 }  // namespace zp

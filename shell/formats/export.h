@@ -17,7 +17,8 @@ bool ExportCSV(const tPath& name, const tCellAddress& block, const tWorksheet& s
 // Tab-separated for a ".DAT" file, else in padded columns.
 bool ExportText(const tPath& name, const tCellAddress& block, const tWorksheet& sheet);
 
-// The same bytes for the clipboard; the text is in padded columns.
+// What the clipboard offers other programs: the values, not the formulas. The DIF holds each number exactly;
+// the text is tab-separated, a line a row, each cell as the grid shows it.
 std::string BlockAsDIF(const tCellAddress& block, const tWorksheet& sheet);
 std::string BlockAsText(const tCellAddress& block, const tWorksheet& sheet);
 

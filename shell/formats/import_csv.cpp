@@ -36,7 +36,7 @@ std::string Unquote(std::string_view field) {
 }
 
 void PutBareField(tTextReader& reader, std::string_view field, tCellPosition at) {
-    if (const auto number = StrToReal(field)) {
+    if (const auto number = DataNumber(field)) {
         reader.PutNumber(at, *number);
     } else if (const tCellState state = kCsvStateWords.StateFor(field)) {
         reader.PutNumber(at, 0, state);

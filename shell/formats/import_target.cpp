@@ -36,13 +36,35 @@ void tImportTarget::PutNumber(tCellPosition at, double value, tCellState state) 
         value = 0;
         if (state == 0) state = CS_ERROR;
     }
-    sheet_.SetNumber(at.column, at.row, value, state);
+    Store({at, value, state});
 }
 
 void tImportTarget::PutText(tCellPosition at, std::string_view text) {
     if (text.empty() || !Admit(at)) return;
     if (text.size() > kMaxTextLength) ++textsCut_;
-    sheet_.SetText(at.column, at.row, text.substr(0, kMaxTextLength));
+    Store({.at = at, .text = std::string(text.substr(0, kMaxTextLength))});
+}
+
+std::vector<tCellPosition> tImportTarget::HeldPlaces() const {
+    std::vector<tCellPosition> places;
+    for (const tHeldCell& cell : held_) places.push_back(cell.at);
+    return places;
+}
+
+void tImportTarget::Commit() {
+    holding_ = false;
+    for (const tHeldCell& cell : held_) Store(cell);
+    held_.clear();
+}
+
+void tImportTarget::Store(const tHeldCell& cell) {
+    if (holding_) {
+        held_.push_back(cell);
+    } else if (cell.text.empty()) {
+        sheet_.SetNumber(cell.at.column, cell.at.row, cell.value, cell.state);
+    } else {
+        sheet_.SetText(cell.at.column, cell.at.row, cell.text);
+    }
 }
 
 }  // namespace zp

@@ -1,7 +1,9 @@
 // The worksheet as an import fills it.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/cell_format.h"
 #include "engine/formula/address.h"
@@ -28,11 +30,27 @@ public:
 
     void CountReplacedCharacters(std::int64_t count) { replacedCharacters_ += count; }
 
+    // From now on the cells wait until Commit, so that a reader may yet decide to write none of them.
+    void HoldBack() { holding_ = true; }
+    std::vector<tCellPosition> HeldPlaces() const;
+    void Commit();
+
 private:
+    struct tHeldCell {
+        tCellPosition at;
+        double value = 0;
+        tCellState state = 0;
+        std::string text;  // a text cell when it is not empty
+    };
+
+    void Store(const tHeldCell& cell);
+
     tWorksheet& sheet_;
     std::int64_t cellsOutside_ = 0;
     std::int64_t textsCut_ = 0;
     std::int64_t replacedCharacters_ = 0;
+    bool holding_ = false;
+    std::vector<tHeldCell> held_;
 };
 
 }  // namespace zp

@@ -27,7 +27,7 @@ void ImportTextLine(tTextReader& reader, std::string_view line, tCellPosition at
 
         const std::string_view word = StripQuotes(written);
         const std::size_t gap = lengthBefore - line.size() - word.size();
-        if (const auto number = StrToReal(word)) {
+        if (const auto number = DataNumber(word)) {
             flushPendingText();
             reader.PutNumber(at, *number);
             ++at.column;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ public:
     std::string_view Unread() const { return unread_; }
     void Skip(std::size_t count) { unread_.remove_prefix(std::min(count, unread_.size())); }
 
+    // An item that cannot be read costs only itself: a line in the messages window names its row and
+    // column in the file, counting from 1.
+    void LeaveOut(tReadError error, int row, int column);
+
     void PutNumber(tCellPosition at, double value, tCellState state = 0);
     void PutText(tCellPosition at, std::string_view text);
     // Fails for a place outside the worksheet.
@@ -48,6 +53,8 @@ public:
     // Shows the failure, if there was one.
     bool Finish();
 
+    tImportTarget& Target() { return target_; }
+
 private:
     tInputFile& file_;
     tProgressScope progress_;
@@ -55,12 +62,17 @@ private:
     std::string text_;
     std::string_view unread_;
     tReadError error_ = tReadError::None;
+    int leftOut_ = 0;
 };
 
 template <class ReadLine>
 void tTextReader::ForEachLine(int firstRow, ReadLine readLine) {
     for (int row = firstRow; !AtEnd() && Admit({0, row}); ++row) readLine(TakeLine(), row);
 }
+
+// A number as a data file spells it, which may be beyond what a user may type: any exponent, subnormal
+// values, a value too small for a double (which is 0), and the largest double rounded up to the digits shown.
+std::optional<double> DataNumber(std::string_view text);
 
 // Splits a line at blanks and tabs. Each number gets a cell, and so does each run of other words.
 void ImportTextLine(tTextReader& reader, std::string_view line, tCellPosition at);

@@ -68,7 +68,10 @@ std::optional<tPath> tFileChooser::ChooseRecentFile() {
     dialog.resize(kRecallDialogSize);
 
     auto* list = new QListWidget;
-    for (const tPath& name : RecentFiles) list->addItem(PathToQString(name));
+    for (const tPath& name : RecentFiles) {
+        auto* item = new QListWidgetItem(QString::fromStdString(ShortFileName(name)), list);
+        item->setToolTip(PathToQString(name));
+    }
     list->setCurrentRow(0);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 

@@ -125,9 +125,10 @@ void tMainWindow::ShowWorkbook(std::unique_ptr<tWorkbook> workbook) {
     chartWindow_ = new tChartWindow(*this, *workbook_);
     sheetWindow_ = new tSheetWindow(*this, *workbook_);
     workspace_->Add(chartWindow_, CommandIcon(tCommand::FocusChart),
-                    {.geometry = workspace_->ChartGeometry()});
+                    {.geometry = workspace_->SheetGeometry()});
     workspace_->Add(sheetWindow_, CommandIcon(tCommand::FocusSheet),
                     {.geometry = workspace_->SheetGeometry()});
+    workspace_->Cascade({chartWindow_, sheetWindow_});
     SetPageKind(PAGE_SHEET);
 }
 

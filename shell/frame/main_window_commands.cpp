@@ -66,8 +66,8 @@ void tMainWindow::HandleWindowCommands() {
     Handle(tCommand::FocusMessages, [this] { workspace_->Focus(messages_); });
 
     const auto hasOpenWindow = [this] { return workspace_->HasOpenWindow(); };
-    Handle(tCommand::Tile, hasOpenWindow, [this] { workspace_->tileSubWindows(); });
-    Handle(tCommand::Cascade, hasOpenWindow, [this] { workspace_->cascadeSubWindows(); });
+    Handle(tCommand::Tile, hasOpenWindow, [this] { workspace_->Tile(workspace_->Windows()); });
+    Handle(tCommand::Cascade, hasOpenWindow, [this] { workspace_->Cascade(workspace_->Stack()); });
     Handle(tCommand::CloseAll, hasOpenWindow, [this] {
         if (CloseWorkbook()) messages_->close();
     });

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "platform/qt_text.h"
 #include "shell/frame/arrow_cursor.h"
 #include "shell/frame/message_window.h"
 #include "shell/frame/status_line.h"
@@ -53,7 +54,8 @@ int tWindowHost::ShowBox(QMessageBox::Icon icon, const char* caption, const std:
     DeliverChanges();
 
     QWidget* dialog = QApplication::activeModalWidget();
-    QMessageBox box(icon, caption, QString::fromStdString(text), buttons, dialog ? dialog : &windows_.main);
+    QMessageBox box(icon, caption, WithLongWordsShortened(QString::fromStdString(text)), buttons,
+                    dialog ? dialog : &windows_.main);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
 

@@ -1,18 +1,20 @@
 #include "shell/frame/workspace.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QActionGroup>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QShortcut>
+#include <QStyle>
+
+#include "shell/panes/pane.h"
 
 namespace zp {
 namespace {
 
 constexpr double kSheetShare = 0.8;
-constexpr double kChartShare = 0.7;
-constexpr double kChartAspect = 0.7;
 constexpr QSize kSmallestWindow(200, 120);
 constexpr int kLeastInSight = 40;
 
@@ -20,11 +22,6 @@ constexpr int kLeastInSight = 40;
 class tChildFrame : public QMdiSubWindow {
 public:
     QRect normalPlace;
-
-    // Cascading gives every window this size.
-    QSize sizeHint() const override {
-        return parentWidget() ? parentWidget()->size() * kChartShare : QSize();
-    }
 
 protected:
     void moveEvent(QMoveEvent* event) override {
@@ -102,6 +99,12 @@ std::vector<QWidget*> tWorkspace::Stack() const {
     return windows;
 }
 
+std::vector<QWidget*> tWorkspace::Windows() const {
+    std::vector<QWidget*> windows;
+    for (const QMdiSubWindow* frame : subWindowList(CreationOrder)) windows.push_back(frame->widget());
+    return windows;
+}
+
 bool tWorkspace::HasOpenWindow() const {
     return !std::ranges::all_of(subWindowList(), &QWidget::isMinimized);
 }
@@ -127,15 +130,67 @@ QRect tWorkspace::SheetGeometry() const {
     return {QPoint(0, 0), viewport()->size() * kSheetShare};
 }
 
-QRect tWorkspace::ChartGeometry() const {
-    const QSize area = viewport()->size();
-    int height = qRound(area.height() * kChartShare);
-    int width = qRound(height / kChartAspect);
-    if (area.width() < width) {
-        width = qRound(area.width() * kChartShare);
-        height = qRound(width * kChartAspect);
+// Each window stands one title bar lower and further right than the one behind it, and ends one strip of tabs
+// higher, so that the title bar and the tabs of every window stay in sight. The icons of minimised windows
+// stay in sight too.
+void tWorkspace::Cascade(const std::vector<QWidget*>& windows) {
+    const std::vector<QMdiSubWindow*> frames = OpenFrames(windows);
+    if (frames.empty()) return;
+
+    const QWidget& first = *frames.front();
+    const int border = first.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &first);
+    const int down = first.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &first) + border;
+    const int up = TabStripHeight() + border;
+    const int last = std::ssize(frames) - 1;
+    const QSize area = AreaAboveIcons();
+    for (int i = 0; i <= last; ++i) {
+        QMdiSubWindow& frame = *frames[i];
+        frame.showNormal();
+        frame.raise();
+        const QRect place(i * down, i * down, area.width() - last * down, area.height() - i * (down + up));
+        frame.setGeometry(WithinReach(place, area));
     }
-    return {(area.width() - width) / 2, (area.height() - height) / 2, width, height};
+    setActiveSubWindow(frames.back());
+}
+
+// In rows and columns of equal size, filled row by row.
+void tWorkspace::Tile(const std::vector<QWidget*>& windows) {
+    const std::vector<QMdiSubWindow*> frames = OpenFrames(windows);
+    if (frames.empty()) return;
+
+    const int count = std::ssize(frames);
+    const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
+    const int rows = (count + columns - 1) / columns;
+    const QSize area = AreaAboveIcons();
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        // The last row may hold fewer windows, which then share its width.
+        const int inRow = row == rows - 1 ? count - row * columns : columns;
+        const int column = i % columns;
+        const QRect place(
+            QPoint(area.width() * column / inRow, area.height() * row / rows),
+            QPoint(area.width() * (column + 1) / inRow - 1, area.height() * (row + 1) / rows - 1));
+        frames[i]->showNormal();
+        frames[i]->setGeometry(WithinReach(place, area));
+    }
+}
+
+std::vector<QMdiSubWindow*> tWorkspace::OpenFrames(const std::vector<QWidget*>& windows) const {
+    std::vector<QMdiSubWindow*> frames;
+    for (QWidget* window : windows) {
+        tChildFrame& frame = FrameOf(window);
+        if (!frame.isMinimized() && !frame.isHidden()) frames.push_back(&frame);
+    }
+    return frames;
+}
+
+// The icons of minimised windows line the bottom of the workspace.
+QSize tWorkspace::AreaAboveIcons() const {
+    int bottom = viewport()->height();
+    for (const QMdiSubWindow* frame : subWindowList()) {
+        if (frame->isMinimized() && !frame->isHidden()) bottom = std::min(bottom, frame->y());
+    }
+    return {viewport()->width(), bottom};
 }
 
 // Below the worksheet window, so that an error does not hide the cell that it is about.

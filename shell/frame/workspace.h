@@ -7,6 +7,7 @@
 
 #include "shell/frame/window_place.h"
 
+class QMdiSubWindow;
 class QMenu;
 
 namespace zp {
@@ -26,6 +27,8 @@ public:
     QWidget* Current() const;
     // From the bottom to the top.
     std::vector<QWidget*> Stack() const;
+    // In the order in which they were added.
+    std::vector<QWidget*> Windows() const;
     bool HasOpenWindow() const;
 
     tWindowPlace PlaceOf(const QWidget* window) const;
@@ -34,13 +37,18 @@ public:
 
     // Where the windows first appear.
     QRect SheetGeometry() const;
-    QRect ChartGeometry() const;
     QRect MessagesGeometry() const;
+    // Lays the windows, from the back to the front, over each other. Minimised ones keep their place.
+    void Cascade(const std::vector<QWidget*>& windows);
+    // Lays the windows side by side, leaving the icons of minimised ones in sight.
+    void Tile(const std::vector<QWidget*>& windows);
 
     // From now on the menu ends with a list of the windows.
     void ListWindowsIn(QMenu& menu);
 
 private:
+    std::vector<QMdiSubWindow*> OpenFrames(const std::vector<QWidget*>& windows) const;
+    QSize AreaAboveIcons() const;
     void PassFocusOn();
 };
 

@@ -12,7 +12,7 @@
 namespace zp {
 
 tClipboardObjects::tClipboardObjects() = default;
-tClipboardObjects::tClipboardObjects(std::unique_ptr<tWorksheet> copied) : cells(std::move(copied)) {}
+tClipboardObjects::tClipboardObjects(std::shared_ptr<const tWorksheet> copied) : cells(std::move(copied)) {}
 tClipboardObjects::tClipboardObjects(std::unique_ptr<tChartObject> copied) : chartObject(std::move(copied)) {}
 tClipboardObjects::tClipboardObjects(tClipboardObjects&&) noexcept = default;
 tClipboardObjects& tClipboardObjects::operator=(tClipboardObjects&&) noexcept = default;
@@ -23,7 +23,7 @@ tClipboard::tClipboard() {
 }
 
 void tClipboard::Put(std::unique_ptr<QMimeData> data, tClipboardObjects objects) {
-    data->setData(objects.cells ? "ZPWClipSheet" : "ZPWClipChart", {});
+    data->setData(objects.cells ? kCellsMimeType : kChartObjectMimeType, {});
     offered_ = data.get();
     QGuiApplication::clipboard()->setMimeData(data.release());
     Restore(std::move(objects));

@@ -13,16 +13,22 @@ namespace zp {
 class tChartObject;
 class tWorksheet;
 
+// The formats that mark the program's own objects. Cells travel under theirs whole, to another running copy
+// of the program, in the form that the desktop file keeps them in.
+inline constexpr const char* kCellsMimeType = "ZPWClipSheet";
+inline constexpr const char* kChartObjectMimeType = "ZPWClipChart";
+
 // What was copied, kept whole for pasting inside the program. It belongs to no workbook.
 struct tClipboardObjects {
     tClipboardObjects();
-    explicit tClipboardObjects(std::unique_ptr<tWorksheet> copied);
+    explicit tClipboardObjects(std::shared_ptr<const tWorksheet> copied);
     explicit tClipboardObjects(std::unique_ptr<tChartObject> copied);
     tClipboardObjects(tClipboardObjects&&) noexcept;
     tClipboardObjects& operator=(tClipboardObjects&&) noexcept;
     ~tClipboardObjects();
 
-    std::unique_ptr<tWorksheet> cells;
+    // Shared with the data offered to other programs, which is made from them when they ask.
+    std::shared_ptr<const tWorksheet> cells;
     std::unique_ptr<tChartObject> chartObject;
 };
 

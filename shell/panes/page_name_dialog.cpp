@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
+#include "dialogs/text_fields.h"
 #include "engine/base/host.h"
 #include "platform/qt_text.h"
 
@@ -16,6 +17,7 @@ std::optional<std::string> AskPageName(QWidget* parent, const tPageList& pages) 
 
     auto* name = new QLineEdit(ToQString(pages.Name(pages.ActiveIndex())));
     name->setMaxLength(kMaxPageNameLength);
+    dlg::HoldToStoredText(*name, dlg::tTextKind::Plain, kMaxPageNameLength);
     name->setMinimumWidth(name->fontMetrics().averageCharWidth() * kMaxPageNameLength / 2);
     name->selectAll();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

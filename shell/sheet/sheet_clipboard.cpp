@@ -4,8 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/in_stream.h"
+#include "engine/base/out_stream.h"
 #include "engine/sheet/range_operations.h"
 #include "engine/sheet/worksheet.h"
+#include "shell/formats/exchange_file.h"
 #include "shell/formats/export.h"
 #include "shell/formats/import.h"
 #include "shell/panes/clipboard.h"
@@ -30,6 +33,51 @@ void PasteCells(const tWorksheet& cells, tCellPosition start, tWorksheet& sheet)
     sheet.RecalcRange(pasted, true);
 }
 
+// The copied cells as other programs see them. Each format is made when a program asks for it, and is not
+// kept, so that a block that is mostly empty costs nothing until then, and nothing after.
+class tCellsMimeData : public QMimeData {
+public:
+    // The cells stand from A1 on, as many columns and rows as the block.
+    tCellsMimeData(std::shared_ptr<const tWorksheet> cells, const tCellAddress& block)
+        : cells_(std::move(cells)),
+          block_(tCellAddress::Block(0, 0, block.ColumnCount() - 1, block.RowCount() - 1)) {}
+
+    // The marker of the cells is among the formats of the base, once the clipboard has set it.
+    QStringList formats() const override {
+        return QMimeData::formats() << QString(kDifMimeType) << QString(kTextMimeType);
+    }
+    bool hasFormat(const QString& type) const override { return formats().contains(type); }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType metaType) const override {
+        if (type == kDifMimeType)
+            return ToCodePage850(QString::fromStdString(BlockAsDIF(block_, *cells_))) + '\0';
+        if (type == kTextMimeType) return QString::fromStdString(BlockAsText(block_, *cells_));
+        if (type == kCellsMimeType) {
+            tOutStream out;
+            out.Put(cells_.get());
+            const tBytes bytes = out.Bytes();
+            return QByteArray(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+        }
+        return QMimeData::retrieveData(type, metaType);
+    }
+
+private:
+    static constexpr const char* kTextMimeType = "text/plain";
+
+    std::shared_ptr<const tWorksheet> cells_;
+    tCellAddress block_;
+};
+
+// What another running copy of the program copied; null when it is not there, or not sound.
+std::unique_ptr<tWorksheet> CellsOf(const QMimeData& data) {
+    if (!data.hasFormat(kCellsMimeType)) return nullptr;
+    const QByteArray bytes = data.data(kCellsMimeType);
+    tInStream in(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size()));
+    std::unique_ptr<tWorksheet> cells = in.Get<tWorksheet>();
+    return in.Ok() && in.Remaining() == 0 ? std::move(cells) : nullptr;
+}
+
 // As UTF-8, without the zero byte that some programs end their data with.
 std::string ForImport(const QString& text) {
     return text.section(QChar::Null, 0, 0).toStdString();
@@ -39,12 +87,9 @@ std::string ForImport(const QString& text) {
 
 void CopyToClipboard(const tWorksheet& sheet, tCellAddress block, tClipboard& clipboard) {
     const tBusyScope busy;
-    auto cells = std::make_unique<tWorksheet>(nullptr, "");
-    CopyRange(&sheet, block, 0, 0, *cells);
-
-    auto data = std::make_unique<QMimeData>();
-    data->setData(kDifMimeType, ToCodePage850(QString::fromStdString(BlockAsDIF(block, sheet))) + '\0');
-    data->setText(QString::fromStdString(BlockAsText(block, sheet)));
+    auto cells = std::make_shared<tWorksheet>(nullptr, "");
+    CopyRange(&sheet, block, 0, 0, *cells);  // clips the block to the used extent
+    auto data = std::make_unique<tCellsMimeData>(cells, block);
     clipboard.Put(std::move(data), tClipboardObjects(std::move(cells)));
 }
 
@@ -54,14 +99,21 @@ void PasteFromClipboard(const tClipboard& clipboard, tCellPosition start, tWorks
     const QMimeData* data = tClipboard::Data();
     if (!data) return;
     const tBusyScope busy;
-    if (data->hasFormat(kDifMimeType)) {
+    if (const auto cells = CellsOf(*data)) {
+        PasteCells(*cells, start, sheet);
+    } else if (data->hasFormat(kDifMimeType)) {
         const QByteArray bytes = data->data(kDifMimeType);
         const std::string dif =
             ForImport(bytes.isValidUtf8() ? QString::fromUtf8(bytes) : FromCodePage850(bytes));
         ImportDIF({kSourceName, dif}, start, sheet);
     } else if (data->hasText()) {
+        // Other spreadsheets separate their cells with tabs, and an empty cell must keep its place.
         const std::string text = ForImport(data->text());
-        ImportText({kSourceName, text}, start, sheet);
+        if (text.find('\t') != std::string::npos) {
+            ReadExchangeFile({kSourceName, text}, start, sheet, [](tCellPosition) { return true; });
+        } else {
+            ImportText({kSourceName, text}, start, sheet);
+        }
     }
 }
 

@@ -10,7 +10,6 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
-#include "platform/qt_text.h"
 #include "shell/document/workbook.h"
 #include "shell/sheet/cell_editor.h"
 #include "shell/sheet/sheet_grid.h"
@@ -105,7 +104,7 @@ void tSheetWindow::FollowScrollBars() {
 }
 
 void tSheetWindow::UpdateCaption() {
-    setWindowTitle(PathToQString(ShortFileName(Workbook().FileName())));
+    setWindowTitle(QString::fromStdString(ShortFileName(Workbook().FileName())));
 }
 
 void tSheetWindow::CellsChanged(const tChangedRange& /*range*/) {

@@ -23,9 +23,8 @@ constexpr int kEdgeReach = 2;
 constexpr int kNarrowestDrag = 7;
 
 // A box with a black line along its right and its bottom.
-void PaintLabel(QPainter& painter, const QRect& box, int pair, const QString& text,
+void PaintLabel(QPainter& painter, const QRect& box, const tPaneColours& colours, const QString& text,
                 Qt::Alignment alignment = Qt::AlignHCenter, int indent = 0) {
-    const tPaneColours colours = CellColours(pair);
     const QRect inside = box.adjusted(0, 0, -1, -1);
     painter.fillRect(box, Qt::black);
     painter.fillRect(inside, colours.background);
@@ -58,14 +57,19 @@ tAddressBox::tAddressBox(const tSheetView& view) : view_(view) {
 
 void tAddressBox::Paint(QPainter& painter, const QRect& /*area*/) {
     const auto [column, row] = view_.Current();
-    PaintLabel(painter, rect(), kAddressBoxPair, ToQString(FormatCellAddress(column, row)), Qt::AlignLeft,
+    // Unless the user has chosen colours for it, the box looks like the edit line beside it, in any palette.
+    const bool usual = SheetColourPair(kAddressBoxPair) == kUsualColourPairs[kAddressBoxPair];
+    const tPaneColours colours =
+        usual ? tPaneColours{palette().color(QPalette::PlaceholderText), palette().color(QPalette::Base)}
+              : CellColours(kAddressBoxPair);
+    PaintLabel(painter, rect(), colours, ToQString(FormatCellAddress(column, row)), Qt::AlignLeft,
                kAddressIndent);
 }
 
 // tCornerBox
 
 void tCornerBox::Paint(QPainter& painter, const QRect& /*area*/) {
-    PaintLabel(painter, rect(), kHeaderPair, "±");
+    PaintLabel(painter, rect(), CellColours(kHeaderPair), "±");
 }
 
 void tCornerBox::Press(QPoint /*point*/) {
@@ -85,8 +89,8 @@ void tRowHeader::Paint(QPainter& painter, const QRect& area) {
     const tCellAddress marked = MarkedCells(View(), ADDR_WHOLE_ROWS);
     for (int row = View().Origin().row, last = View().LastPartRow(); row <= last; ++row) {
         PaintLabel(painter, {0, View().RowY(row), width(), View().Metrics().rowHeight},
-                   HeaderPair(row, marked.firstRow, marked.lastRow), QString::number(row + 1), Qt::AlignRight,
-                   kRowNumberIndent);
+                   CellColours(HeaderPair(row, marked.firstRow, marked.lastRow)), QString::number(row + 1),
+                   Qt::AlignRight, kRowNumberIndent);
     }
 }
 
@@ -112,7 +116,7 @@ void tColumnHeader::Paint(QPainter& painter, const QRect& area) {
     const tCellAddress marked = MarkedCells(View(), ADDR_WHOLE_COLUMNS);
     for (int column = View().Origin().column, last = View().LastPartColumn(); column <= last; ++column) {
         PaintLabel(painter, {View().ColumnX(column), 0, View().ColumnPixels(column), height()},
-                   HeaderPair(column, marked.firstColumn, marked.lastColumn),
+                   CellColours(HeaderPair(column, marked.firstColumn, marked.lastColumn)),
                    ToQString(FormatColumn(column)));
     }
 }

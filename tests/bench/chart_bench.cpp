@@ -1,10 +1,18 @@
-// How long a page with one chart takes to draw into an image the size of a large window.
+// How long a page with one chart takes to draw into an image the size of a large window, and into a metafile.
+// Every heavy draw shows the goal beside it: a full chart is drawn within a quarter of a second whatever the
+// order of its points and the style of its lines. The solid hairlines of the same data are the rows to
+// compare with.
+
+#include <chrono>
+#include <random>
 
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include "chart/graphics/graphics_port.h"
+#include "chart/objects/vector_curves.h"
+#include "platform/metafile_device.h"
 #include "platform/painter_device.h"
 #include "tests/bench/waves.h"
 #include "tests/support/test_sheets.h"
@@ -14,29 +22,171 @@ namespace {
 
 constexpr int kImageWidth = 1400;
 constexpr int kImageHeight = 900;
+constexpr double kGoalMilliseconds = 250;
 
-void DrawPage(benchmark::State& state, int vectors, int points, double noise) {
+enum class tOrder { Smooth, Noisy, Scattered };
+// The styles that a new chart gives its vectors, solid hairlines all, or those styles 0.6 mm wide.
+enum class tLines { Usual, Hairline, WideDashed };
+enum class tTarget { Screen, MetaFile };
+
+constexpr int kWideLine = 60;
+
+struct tBenchPage {
+    tBenchPage(int vectors, int points, tOrder order, tLines lines) {
+        if (order == tOrder::Scattered) {
+            FillScattered(book.Sheet(), vectors, points);
+        } else {
+            FillSheet(book.Sheet(), vectors, points, order == tOrder::Noisy ? 0.1 : 0.0);
+        }
+        chart = &AddChart(page, vectors, points);
+        box = chart->Box();
+        if (lines == tLines::Usual) return;
+        for (ChartVector* vector : chart->Vectors()) {
+            tPenRecord pen = vector->GetPen(tChartPenStyle::Vector);
+            pen.width = lines == tLines::Hairline ? 0 : kWideLine;
+            if (lines == tLines::Hairline) pen.style = LS_SOLID;
+            vector->SetPen(tChartPenStyle::Vector, pen, false);
+        }
+    }
+
     test::tTestBook book;
-    FillSheet(book.Sheet(), vectors, points, noise);
-    tChartPage page(&book, "Page");
-    AddChart(page, vectors, points);
+    tChartPage page{&book, "Page"};
+    tChart* chart = nullptr;
+    tBox box;
+};
+
+void DrawPage(benchmark::State& state, int vectors, int points, tOrder order, tLines lines, tTarget target) {
+    tBenchPage bench(vectors, points, order, lines);
+    tChartPage& page = bench.page;
     tPageSettings settings = page.Settings();
-    const tMapping mapping = ScreenMapping(settings, kImageWidth, kImageHeight);
+    const tMapping screen = ScreenMapping(settings, kImageWidth, kImageHeight);
+    const tMetaFileFrame frame = MetaFileMapping(bench.box);
 
     QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    std::size_t bytes = 0;
     for ([[maybe_unused]] auto pass : state) {
-        QPainter painter(&image);
-        tPainterDevice device(painter);
-        tGraphicsPort port(settings, device, mapping);
-        port.DrawPaper();
-        page.Draw(port);
+        if (target == tTarget::Screen) {
+            QPainter painter(&image);
+            tPainterDevice device(painter);
+            tGraphicsPort port(settings, device, screen);
+            port.DrawPaper();
+            page.Draw(port);
+        } else {
+            tMetaFileDevice device(frame.width, frame.height);
+            {
+                tGraphicsPort port(settings, device, frame.mapping);
+                page.Draw(port);
+            }
+            bytes = device.Finish().size();
+        }
     }
+    if (points > 1000) state.counters["goal_ms"] = kGoalMilliseconds;
+    if (target == tTarget::MetaFile) state.counters["MB"] = bytes / 1e6;
 }
 
-BENCHMARK_CAPTURE(DrawPage, usual, 3, 200, 0.1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, full_smooth, 6, kRowCount, 0.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, full_noisy, 6, kRowCount, 0.1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, full_scattered, 6, kRowCount, 2.0)->Unit(benchmark::kMillisecond);
+// Symbols alone, filled with the bit patterns 9 to 14 or solid, at the usual size or at 20 %, exported. The
+// solid ones are the reference; the goal is a second.
+void ExportSymbols(benchmark::State& state, bool patterned, float symbolSize) {
+    tBenchPage bench(6, kRowCount, tOrder::Scattered, tLines::Usual);
+    int n = 0;
+    for (ChartVector* vector : bench.chart->Vectors()) {
+        vector->SetFlag(VEC_JOIN, false);
+        vector->Data().symbolSize = symbolSize;
+        tBrushRecord brush = vector->GetBrush();
+        brush.pattern = patterned ? FILL_BITMAP1 + n : FILL_SOLID;
+        brush.fill.colour = {++n, 0};
+        vector->SetBrush(brush);
+    }
+    const tMetaFileFrame frame = MetaFileMapping(bench.box);
+    std::size_t bytes = 0;
+    for ([[maybe_unused]] auto pass : state) {
+        tMetaFileDevice device(frame.width, frame.height);
+        {
+            tGraphicsPort port(bench.page.Settings(), device, frame.mapping);
+            bench.page.Draw(port);
+        }
+        bytes = device.Finish().size();
+    }
+    state.counters["goal_ms"] = 1000;
+    state.counters["MB"] = bytes / 1e6;
+}
+
+// A page whose one vector of a full column has a LOWESS curve at the defaults, drawn again as a paint does:
+// the first draw fits the curve, and its time is shown beside each later one. The same page without the
+// curve is the reference.
+void RedrawFittedCurve(benchmark::State& state, bool withCurve) {
+    tBenchPage bench(1, kRowCount, tOrder::Noisy, tLines::Usual);
+    bench.chart->Vectors().front()->SetFlag(VEC_LOWESS, withCurve);
+    tPageSettings settings = bench.page.Settings();
+    const tMapping screen = ScreenMapping(settings, kImageWidth, kImageHeight);
+    QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    const auto draw = [&] {
+        QPainter painter(&image);
+        tPainterDevice device(painter);
+        tGraphicsPort port(settings, device, screen);
+        port.DrawPaper();
+        bench.page.Draw(port);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+    for ([[maybe_unused]] auto pass : state) draw();
+    state.counters["first_draw_ms"] = first.count();
+}
+
+// LOWESS of a full column at a fraction of 0.5, with the passes that a vector has at first and with the most
+// that it can have. The goal is a second.
+void FitLowess(benchmark::State& state, int passes) {
+    tXYArray points(kRowCount);
+    std::mt19937 random(1);
+    std::normal_distribution<double> normal;
+    for (int i = 0; i < kRowCount; ++i)
+        points.Append(20.0 * i / kRowCount, std::sin(20.0 * i / kRowCount) + 0.1 * normal(random));
+    const tVectorData options{.lowessPasses = passes, .lowessFraction = 0.5f};
+    for ([[maybe_unused]] auto pass : state)
+        benchmark::DoNotOptimize(FitCurves(points, VEC_LOWESS, options, 0, 20));
+    state.counters["goal_ms"] = 1000;
+}
+
+// The first rows are the shapes of data that a chart usually shows; the last draw the same 60,000 points in
+// no order, which is the hardest case for the dashes and the clipping.
+BENCHMARK_CAPTURE(DrawPage, usual, 3, 200, tOrder::Noisy, tLines::Usual, tTarget::Screen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, full_smooth, 6, kRowCount, tOrder::Smooth, tLines::Usual, tTarget::Screen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, full_noisy, 6, kRowCount, tOrder::Noisy, tLines::Usual, tTarget::Screen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, full_noisy_wide_dashed, 6, kRowCount, tOrder::Noisy, tLines::WideDashed,
+                  tTarget::Screen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, scattered_hairline, 6, kRowCount, tOrder::Scattered, tLines::Hairline,
+                  tTarget::Screen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, scattered, 6, kRowCount, tOrder::Scattered, tLines::Usual, tTarget::Screen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, scattered_wide_dashed, 6, kRowCount, tOrder::Scattered, tLines::WideDashed,
+                  tTarget::Screen)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, export_full_noisy, 6, kRowCount, tOrder::Noisy, tLines::Usual, tTarget::MetaFile)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, export_scattered_hairline, 6, kRowCount, tOrder::Scattered, tLines::Hairline,
+                  tTarget::MetaFile)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, export_scattered, 6, kRowCount, tOrder::Scattered, tLines::Usual,
+                  tTarget::MetaFile)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPage, export_scattered_wide_dashed, 6, kRowCount, tOrder::Scattered, tLines::WideDashed,
+                  tTarget::MetaFile)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(RedrawFittedCurve, without_curve, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawFittedCurve, lowess, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FitLowess, default_passes, tVectorData{}.lowessPasses)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FitLowess, ten_passes, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExportSymbols, solid, false, 0.0f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExportSymbols, patterned, true, 0.0f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExportSymbols, solid_large, false, 20.0f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExportSymbols, patterned_large, true, 20.0f)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zp

@@ -24,8 +24,18 @@ inline void FillSheet(tWorksheet& sheet, int vectors, int points, double noise) 
     }
 }
 
+// Points in no order: x and y uniform across the range that the waves take.
+inline void FillScattered(tWorksheet& sheet, int vectors, int points) {
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> uniform(0, 1);
+    for (int row = 0; row < points; ++row) {
+        sheet.SetNumber(0, row, 20 * uniform(random));
+        for (int n = 1; n <= vectors; ++n) sheet.SetNumber(n, row, n - 1 + 2 * uniform(random));
+    }
+}
+
 // The chart fills the page, and its vectors have the symbols and dashes that a new chart gives them.
-inline void AddChart(tChartPage& page, int vectors, int points) {
+inline tChart& AddChart(tChartPage& page, int vectors, int points) {
     tChart& chart = *page.InsertNew<tChart>();
     chart.SetAnchor(3500, 3500);
     chart.SetSize(22000, 14000);
@@ -43,6 +53,7 @@ inline void AddChart(tChartPage& page, int vectors, int points) {
         data.firstRow = 0;
         data.lastRow = points - 1;
     }
+    return chart;
 }
 
 }  // namespace zp

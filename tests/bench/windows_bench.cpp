@@ -1,10 +1,13 @@
-// How long the windows take to appear, and to repaint over the workload "million".
+// How long the windows take to appear, to repaint over the workload "million", and to copy it.
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "engine/sheet/range_operations.h"
 #include "shell/document/workbook.h"
 #include "shell/frame/main_window.h"
+#include "shell/panes/clipboard.h"
+#include "shell/sheet/sheet_clipboard.h"
 #include "shell/sheet/sheet_window.h"
 #include "tests/bench/million.h"
 
@@ -47,6 +50,60 @@ void RepaintMillion(benchmark::State& state) {
     }
 }
 
+// Argument 0 copies the block of "million", 1 the whole sheet holding only A1 and WB9999.
+tWorksheet CopiedSheet(int which) {
+    tWorksheet sheet(nullptr, "");
+    if (which == 0) {
+        bench::BuildMillion(sheet);
+        sheet.RecalcAll();
+    } else {
+        sheet.SetNumber(0, 0, 1);
+        sheet.SetNumber(kColumnCount - 1, kRowCount - 1, 2);
+    }
+    return sheet;
+}
+
+tCellAddress UsedBlock(const tWorksheet& sheet) {
+    return tCellAddress::Block(0, 0, sheet.LastUsedColumn(), sheet.LastUsedRow());
+}
+
+// What Ctrl+C costs until the window takes the next keystroke; the goal for "million" is under a second.
+void CopyToTheClipboard(benchmark::State& state) {
+    const tWorksheet sheet = CopiedSheet(static_cast<int>(state.range(0)));
+    tClipboard clipboard;
+    for (auto _ : state) CopyToClipboard(sheet, UsedBlock(sheet), clipboard);
+}
+
+// The reference: the copy of the cells that pasting inside the program needs in any case.
+void CopyTheCellsAlone(benchmark::State& state) {
+    const tWorksheet sheet = CopiedSheet(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        tWorksheet copy(nullptr, "");
+        tCellAddress block = UsedBlock(sheet);
+        CopyRange(&sheet, block, 0, 0, copy);
+    }
+}
+
+// What another program waits for when it asks for one of the formats.
+void RenderForAnotherProgram(benchmark::State& state) {
+    const tWorksheet sheet = CopiedSheet(static_cast<int>(state.range(0)));
+    tClipboard clipboard;
+    const QString format = state.range(1) == 0 ? QString("text/plain") : QString(kDifMimeType);
+    state.SetLabel(format.toStdString());
+    for (auto _ : state) {
+        state.PauseTiming();
+        CopyToClipboard(sheet, UsedBlock(sheet), clipboard);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(tClipboard::Data()->data(format).size());
+    }
+}
+
+BENCHMARK(CopyTheCellsAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyToTheClipboard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderForAnotherProgram)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWindows)->Unit(benchmark::kMillisecond);
 BENCHMARK(RepaintMillion)
     ->Args({0, 0})

@@ -61,7 +61,7 @@ TEST(VectorOptionsDialog, EditsTheDataAndTheErrors) {
         form.Type("X-Column", "a1z");
         form.Type("Row Range", "5x..9999");
         form.Choose("X-Axis", "Time");
-        form.Type("Legend label", "pH");
+        form.Type("Legend label", "pH \u03C3");
         form.Page("X-Errors").Type("Value", "0.1234567890123");
         form.Page("Y-Errors").Click("Errors in column");
         form.Type("Column", "c");
@@ -75,7 +75,7 @@ TEST(VectorOptionsDialog, EditsTheDataAndTheErrors) {
     expected.firstRow = 4;
     expected.lastRow = 9998;
     expected.xAxisIndex = 1;
-    expected.legendLabel = "pH";
+    expected.legendLabel = "pH \\Ss\\S";
     expected.xErrors.absolute = 0.1234567890123;
     expected.yErrors = {.kind = tErrorBarOptions::kInColumn, .column = 2};
     EXPECT_TRUE(SameBytes(options, expected));
@@ -83,6 +83,8 @@ TEST(VectorOptionsDialog, EditsTheDataAndTheErrors) {
 }
 
 TEST(VectorOptionsDialog, ABadFieldKeepsItOpen) {
+    std::string fourHundredDigits;
+    for (int i = 0; i < 40; ++i) fourHundredDigits += "1234567890";
     const struct {
         const char* page;
         const char* field;
@@ -98,6 +100,13 @@ TEST(VectorOptionsDialog, ABadFieldKeepsItOpen) {
         {"Data", "Row Range", "..4", {"'' is not a valid integer value"}},
         {"Data", "Row Range", "15", {}},
         {"X-Errors", "Value", "1.5x", {"'1.5x' is not a valid floating point value"}},
+        // The echo of a long entry loses its middle, and keeps the 39 characters before and the 40 after it.
+        {"X-Errors",
+         "Value",
+         fourHundredDigits.c_str(),
+         {"'12345678901234567890123456789012345678\u2026234567890123456789012345678901234567890' is not a "
+          "valid "
+          "floating point value"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.typed);
@@ -110,6 +119,29 @@ TEST(VectorOptionsDialog, ABadFieldKeepsItOpen) {
         tVectorOptions options = kVector;
         EXPECT_FALSE(RunDialog(options));
         EXPECT_EQ(script.messages, entry.messages);
+    }
+}
+
+TEST(VectorOptionsDialog, SizesTakeTypedDigitsCheckedWhenTheFieldIsLeft) {
+    const struct {
+        const char* size;
+        const char* border;
+        int symbolSize, borderWidth;
+    } kCases[] = {
+        {"20", "7", 20, 7}, {"1", "200", 2, 200},  // below the least size, which it becomes
+    };
+    for (const auto& c : kCases) {
+        tModalScript script([&](tFormDriver form) {
+            form.Page("Symbols").Type("Relative Size", c.size);
+            form.Type("Border width", c.border);
+            EXPECT_EQ(form.Text("Relative Size"), std::to_string(c.symbolSize)) << "once left";
+            form.Ok();
+        });
+        tVectorOptions options = kVector;
+        options.symbolSize = 10;
+        EXPECT_TRUE(RunDialog(options));
+        EXPECT_EQ(options.symbolSize, c.symbolSize) << c.size;
+        EXPECT_EQ(options.borderWidth, c.borderWidth) << c.border;
     }
 }
 

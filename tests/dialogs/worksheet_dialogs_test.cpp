@@ -26,6 +26,40 @@ TEST(CellFormatDialog, UnpacksTheWordShowsSamplesAndPacksItAgain) {
     EXPECT_EQ(format, 0x01E5);
 }
 
+TEST(CellFormatDialog, TabLeadsIntoEachRadioGroupAtItsCheckedItem) {
+    tModalScript script([](tFormDriver form) {
+        const auto focused = [&] {
+            for (const char* caption :
+                 {"Left", "Right", "Centred", "General", "Scientific notation", "Precision"})
+                if (form.HasFocus(caption)) return std::string(caption);
+            return std::string("elsewhere");
+        };
+        form.Type("Precision", "4");
+        std::vector<std::string> steps;
+        for (const auto& [key, modifiers] : {std::pair(Qt::Key_Backtab, Qt::ShiftModifier),
+                                             {Qt::Key_Backtab, Qt::ShiftModifier},
+                                             {Qt::Key_Tab, Qt::NoModifier},
+                                             {Qt::Key_Tab, Qt::NoModifier}}) {
+            form.Press(key, modifiers);
+            steps.push_back(focused());
+        }
+        EXPECT_THAT(steps, ElementsAre("Scientific notation", "Right", "Scientific notation", "Precision"));
+
+        // The arrows still move the choice within the group, and Tab follows it.
+        form.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        form.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        form.Press(Qt::Key_Down);
+        EXPECT_TRUE(form.IsChecked("Centred") && form.HasFocus("Centred"));
+        form.Press(Qt::Key_Tab);
+        form.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(form.HasFocus("Centred"));
+        form.Ok();
+    });
+    std::uint16_t format = 0x0062;  // right aligned, scientific, two digits
+    EXPECT_TRUE(DOCELLFORMATDLG(format, tString("Format")));
+    EXPECT_EQ(format, 0x00A4);
+}
+
 constexpr tSortSpec kBlockBToF = {
     .firstColumn = 1, .lastColumn = 5, .keys = {1, -1, 9}, .ascending = {1, 0, 1}};
 
@@ -149,7 +183,7 @@ TEST(WorksheetOptionsDialog, OkAloneChangesNothingHoweverOddTheValues) {
     EXPECT_TRUE(SameBytes(options, given));
 }
 
-TEST(WorksheetOptionsDialog, EditsNumbersOnlyByTheArrowsAndAppliesToAllWithoutAWorksheet) {
+TEST(WorksheetOptionsDialog, EditsNumbersByTypingOrByTheArrowsAndAppliesToAllWithoutAWorksheet) {
     tModalScript script([](tFormDriver form) {
         EXPECT_FALSE(form.IsEnabled("Default for all worksheets"));
         form.Step("Autosave interval (min)", 5);
@@ -169,7 +203,7 @@ TEST(WorksheetOptionsDialog, EditsNumbersOnlyByTheArrowsAndAppliesToAllWithoutAW
                                     .rightMargin = 3,
                                     .bottomMargin = 4,
                                     .headerFlags = 0x000F,
-                                    .defaultColumnWidth = 9,
+                                    .defaultColumnWidth = 77,
                                     .applyTo = kApplyToAll}));
 }
 

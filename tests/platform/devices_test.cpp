@@ -1,6 +1,11 @@
+#include <cmath>
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "chart/graphics/dib.h"
+#include "chart/graphics/metafile_objects.h"
+#include "chart/graphics/patterns.h"
 #include "chart/graphics/symbols.h"
 #include "tests/support/gui/render.h"
 #include "tests/support/test_files.h"
@@ -68,6 +73,40 @@ TEST(MetaFileDevice, AnExportedPagePlaysBackAsTheScreenShowsIt) {
     EXPECT_LT(Difference(shown, played), 0.001);
 }
 
+// A bit pattern is written once, as a brush of its bits, and not as a shape for each of its cells.
+TEST(MetaFileDevice, PatternedSymbolsShareOneBrushOfTheirBits) {
+    constexpr int kSymbolsEach = 10;
+    constexpr int kPatterns = 6;
+    const tBytes file = ExportPage({}, [](tGraphicsPort& port) {
+        tBrushRecord brush;
+        brush.fill.colour = {5, 0};
+        for (int i = 0; i < kSymbolsEach * kPatterns; ++i) {
+            brush.pattern = FILL_BITMAP1 + i / kSymbolsEach;
+            port.Marker(1500 + 400 * i, 9000, 1500, i % 2 == 0 ? kCircleSymbol : kSquareSymbol, brush);
+        }
+    });
+    const tMetaRecords metafile = SplitMetaFile(std::span(file).subspan(kPlaceableHeaderSize));
+    ASSERT_TRUE(metafile.isSound);
+
+    const tMeasuringDevice device;
+    std::vector<tDeviceBrush> brushes;
+    int shapes = 0;
+    for (const tMetaRecord& record : metafile.records) {
+        shapes += record.function == tMetaFunction::Ellipse || record.function == tMetaFunction::Polygon;
+        if (record.function != tMetaFunction::CreateDibBrush) continue;
+        const auto object = ReadMetaObject(record, device);
+        ASSERT_TRUE(object && std::holds_alternative<tMetaBrush>(*object));
+        brushes.push_back(std::get<tMetaBrush>(*object).brush);
+    }
+    EXPECT_EQ(shapes, kSymbolsEach * kPatterns);
+    ASSERT_EQ(brushes.size(), kPatterns);
+    for (int n = 0; n < kPatterns; ++n) {
+        EXPECT_EQ(brushes[n].bits, FillPatternBits(FILL_BITMAP1 + n)) << n;
+        EXPECT_EQ(brushes[n].colour, PaletteColour({5, 0}));
+        EXPECT_EQ(brushes[n].background, kWhite);
+    }
+}
+
 TEST(PainterDevice, SampleMetaFilesLookLikeTheirReferencePictures) {
     SKIP_WITHOUT_SAMPLES();
     for (const std::string name : {"ant", "fjftest", "cell", "imageWMF", "negApmText2"}) {
@@ -121,6 +160,64 @@ TEST(PainterDevice, ASpikeInADenseLineIsNotThinnedAway) {
     EXPECT_LT(qGray(image.pixel(50, 12)), 128);
 }
 
+// The ink of a picture: how far it is from white, added up over its pixels.
+double Ink(const QImage& image) {
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+    }
+    return ink;
+}
+
+// A line of many points, in any order and any style, looks as the painter would stroke each of its dashes.
+TEST(PainterDevice, LongLinesLookAsThePainterStrokesThem) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> uniform(0, 1);
+    tPolyline wave;
+    tPolyline scattered;
+    // The wave runs across the image three times, with steps too far apart to be thinned. The scattered
+    // points jump back and forth, as far as the image allows without filling it.
+    for (int i = 0; i < 1200; ++i) {
+        const double x = i % 400 * 2.1;
+        wave.push_back({10 + x, 80 + i / 400 * 150 + 40 * std::sin(x / 30) + 8 * uniform(random)});
+        scattered.push_back({10 + i * 0.7 + 60 * uniform(random), 100 + 300 * uniform(random)});
+    }
+    constexpr struct {
+        double width;
+        int style;
+    } kPens[] = {{1, LS_SOLID},     {1, LS_CLOSEDOTS}, {1, LS_DASHDOTDOT}, {1.6, LS_SPACEDDASHES},
+                 {2.4, LS_DASHDOT}, {2.4, LS_SOLID},   {4, LS_SOLID},      {4, LS_CLOSEDASHES}};
+    for (const auto& [order, density] : {std::pair{0, 1}, {1, 1}, {0, 2}, {1, 2}}) {
+        const tPolyline& line = order == 0 ? wave : scattered;
+        for (const auto [width, style] : kPens) {
+            const tDevicePen pen{.colour = MakeRgb(0, 0, 160), .width = width, .style = style};
+            QImage drawn(900 * density, 500 * density, QImage::Format_RGB32);
+            drawn.setDevicePixelRatio(density);
+            drawn.fill(Qt::white);
+            QImage stroked = drawn;
+            {
+                QPainter painter(&drawn);
+                tPainterDevice(painter).DrawLines({&line, 1}, pen);
+            }
+            {
+                QPainter painter(&stroked);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(QPen(ToQColor(pen.colour), width, Qt::SolidLine,
+                                    width >= 3 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
+                for (const tPolyline& dash : Dashes({&line, 1}, pen)) {
+                    for (std::size_t i = 1; i < dash.size(); ++i) {
+                        painter.drawLine(QPointF(dash[i - 1].x, dash[i - 1].y),
+                                         QPointF(dash[i].x, dash[i].y));
+                    }
+                }
+            }
+            EXPECT_NEAR(Ink(drawn) / Ink(stroked), 1, 0.12)
+                << order << density << ' ' << width << ' ' << style;
+            EXPECT_LT(Difference(stroked, drawn), 0.002) << order << density << ' ' << width << ' ' << style;
+        }
+    }
+}
+
 TEST(Fonts, StandardFacesHaveTheirKnownWidthsAndSymbolIsGreek) {
     const tMeasuringDevice device;
     const tTypeface arial = device.FindFace("arial").value();
@@ -130,10 +227,32 @@ TEST(Fonts, StandardFacesHaveTheirKnownWidthsAndSymbolIsGreek) {
     EXPECT_FALSE(device.FindFace("No Such Face"));
 }
 
-TEST(Fonts, GreekAndCyrillicTextsOfMetaFilesKeepTheirLetters) {
-    EXPECT_EQ(tScalableFont::Of({.face = "Arial"}).Characters("\xC4t"), u"Ät");
-    EXPECT_EQ(tScalableFont::Of({.face = "Arial", .characterSet = 161}).Characters("\xC4t"), u"Δt");
-    EXPECT_EQ(tScalableFont::Of({.face = "Arial", .characterSet = 204}).Characters("\xC4t"), u"Дt");
+TEST(Fonts, TextsOfMetaFilesKeepTheLettersOfTheirCharacterSets) {
+    constexpr struct {
+        int characterSet;
+        const char* bytes;
+        const char16_t* letters;
+    } kCases[] = {
+        {0, "\xC4t", u"Ät"},
+        {161, "\xC4t", u"Δt"},
+        {204, "\xC4t", u"Дt"},
+        {177, "\xF9\xEC\xE5\xED", u"שלום"},
+        {178, "\xD3\xE1\xC7\xE3", u"سلام"},
+        {222, "\xE4\xB7\xC2", u"ไทย"},
+        {128, "A\x93\xFA\x96{\x8C\xEA", u"A日本語"},  // "{" is the second byte of a character
+        {129, "\xC7\xD1\xB1\xB9 1", u"한국 1"},
+        {134, "\xD6\xD0\xCE\xC4", u"中文"},
+        {136, "\xA4\xA4\xA4\xE5", u"中文"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.characterSet);
+        EXPECT_EQ(tScalableFont::Of({.face = "Arial", .characterSet = c.characterSet}).Characters(c.bytes),
+                  QString::fromUtf16(c.letters));
+    }
+    // A character of two bytes is as wide as the letter it stands for, not as two Latin ones.
+    const tScalableFont& japanese = tScalableFont::Of({.face = "Arial", .characterSet = 128});
+    EXPECT_DOUBLE_EQ(japanese.Width("\x93\xFA\x93\xFA", 10), 2 * japanese.Width("\x93\xFA", 10));
+    EXPECT_DOUBLE_EQ(japanese.Width("AA", 10), tScalableFont::Of({.face = "Arial"}).Width("AA", 10));
 }
 
 TEST(Fonts, TheFontDialogKeepsPortableNames) {

@@ -2,6 +2,10 @@
 #include "tests/support/shell/worksheet_test.h"
 
 #include <QPrinter>
+#include <gmock/gmock.h>
+
+#include "shell/document/external.h"
+#include "tests/support/scoped_value.h"
 
 namespace zp::test {
 namespace {
@@ -70,6 +74,37 @@ TEST_F(WorksheetScenario, PrintsARangeASelectionAndPagesWithoutRoom) {
     Sheet().SetColumnWidth(0, kMaxColumnWidth);
     Sheet().SetOptions({.fontSize = 500, .margins = {100, 100, 100, 100}});
     EXPECT_EQ(print(QPrinter::AllPages), 5);
+}
+
+// A workbook from elsewhere may name any program: each one is shown to the user before it first runs.
+TEST_F(WorksheetScenario, AsksBeforeAFormulaRunsAProgram) {
+    const tScopedValue<tExternalPrograms> settings(ExternalPrograms);
+    for (const char* name : {"probe", "other"}) {
+        WriteFile(directory / name,
+                  "#!/bin/sh\necho $1 > EXTERNAL.DAT; touch " + std::string(name) + ".ran\n");
+        std::filesystem::permissions(directory / name, std::filesystem::perms::owner_all);
+    }
+    const std::string probe = FullPath(directory / "probe").native();
+
+    Type("1\n=external(A1, probe 4)\n");  // no answer: Escape
+    EXPECT_THAT(modal.messages,
+                testing::ElementsAre("Run the program \"" + probe + "\" with the arguments \"4\"?"));
+    EXPECT_FALSE(FileExists(directory / "probe.ran"));
+    EXPECT_THAT(LoggedLines(),
+                testing::Contains("Sheet1.A2: Unable to execute \"EXTERNAL\" program (" + probe + ")."));
+    EXPECT_EQ(Sheet().GetCell(0, 1)->GetState(), CS_ERROR);
+
+    Click("A2");
+    Press("Alt+F9");
+    EXPECT_EQ(modal.messages.size(), 1) << "the answer holds";
+    EXPECT_FALSE(FileExists(directory / "probe.ran"));
+
+    modal.answers = {QMessageBox::Yes};
+    Click("B2");
+    Type("=external(A1, other 5)\n");
+    EXPECT_EQ(modal.messages.size(), 2);
+    EXPECT_TRUE(FileExists(directory / "other.ran"));
+    EXPECT_EQ(Value("A1"), 5);
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ tPath SamplePath(std::string_view name) {
     return tPath(ZP_SAMPLES) / name;
 }
 
+tPath TestDataPath(std::string_view name) {
+    return tPath(ZP_TEST_DATA) / name;
+}
+
 tScratchDirectory::tScratchDirectory() {
     std::string name = std::filesystem::temp_directory_path() / "zpw-XXXXXX";
     if (!::mkdtemp(name.data())) throw std::runtime_error("cannot create " + name);

@@ -1,4 +1,5 @@
-// Files and bytes for tests: a scratch directory, the optional sample files, and bytes written out by hand.
+// Files and bytes for tests: a scratch directory, the optional sample files, the project's own reference
+// data, and bytes written out by hand.
 #pragma once
 
 #include <string>
@@ -16,6 +17,9 @@
 namespace zp::test {
 
 tPath SamplePath(std::string_view name);
+
+// Reference data that the project keeps with its tests, such as NIST's, which are always there.
+tPath TestDataPath(std::string_view name);
 
 // An empty directory that is removed with everything in it.
 class tScratchDirectory {

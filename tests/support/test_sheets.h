@@ -88,7 +88,8 @@ public:
         for (const auto& sheet : sheets_) sheet->RenameSheetRefs(oldName, newName);
     }
 
-    void RunExternal(tWorksheet& sheet, const tCellAddress& range, std::string_view programText) override {
+    void RunExternal(tEvalContext& /*context*/, tWorksheet& sheet, const tCellAddress& range,
+                     std::string_view programText) override {
         if (onRunExternal) onRunExternal(sheet, range, programText);
     }
 

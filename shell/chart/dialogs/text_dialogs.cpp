@@ -6,6 +6,7 @@
 
 #include "chart/graphics/graphics_port.h"
 #include "dialogs/form.h"
+#include "dialogs/text_fields.h"
 #include "platform/qt_text.h"
 #include "shell/chart/dialogs/lines_edit.h"
 #include "shell/chart/dialogs/validated_fields.h"
@@ -82,10 +83,12 @@ private:
             maxLength = std::max(maxLength, name.size());
         }
         names->lineEdit()->setMaxLength(static_cast<int>(maxLength));
+        dlg::HoldToStoredText(*names->lineEdit(), dlg::tTextKind::Chart, maxLength);
         names->setCurrentIndex(names->findText(ToQString(record_.vectorName)));
         names->setEditText(ToQString(record_.vectorName));
-        connect(names, &QComboBox::editTextChanged, this,
-                [this](const QString& name) { record_.vectorName = FromQString(name); });
+        connect(names, &QComboBox::editTextChanged, this, [this](const QString& name) {
+            record_.vectorName = dlg::StoredText(name, dlg::tTextKind::Chart).value_or(FromQString(name));
+        });
         return names;
     }
 };

@@ -92,6 +92,22 @@ TEST(MetaFile, ARegionClipsByItsShape) {
               (tDeviceClip{{0, 0, 90, 90}, {{0, 30, 90, 40}, {30, 40, 60, 90}, {80, 40, 90, 90}}}));
 }
 
+TEST(MetaFile, SpacedTextKeepsCharactersOfTwoBytesWhole) {
+    tMetaFileBuilder builder;
+    builder.Add(CreateFont, Hex("6400 0000 0000 0000 9001 00 00 00 80 00 00 00 00 'Arial' 00"));  // Shift-JIS
+    builder.AddWords(SelectObject, {0});
+    // "A" and two characters of two bytes; the second byte of the last one is "{".
+    builder.Add(SpacedText, Hex("F401 6400 0500 0000 'A' 93FA 96 '{' 00  1E00 3C00 0000 3C00 0000"));
+
+    tRecordingDevice device;
+    PlayMetaFile(builder.Finish(1), device, {.offset = {0, 1000}}, kBox);
+    EXPECT_EQ(device.Strings(), (std::vector<std::string>{"A", "\x93\xFA", "\x96{"}));
+    ASSERT_EQ(device.texts.size(), 3u);
+    EXPECT_EQ(device.texts[0].font.characterSet, 128);
+    EXPECT_DOUBLE_EQ(device.texts[1].start.x - device.texts[0].start.x, 30);
+    EXPECT_DOUBLE_EQ(device.texts[2].start.x - device.texts[1].start.x, 60);
+}
+
 TEST(MetaFile, ThePlaceableHeaderEndsWithItsChecksum) {
     EXPECT_EQ(PlaceableMetaFile(Hex("AA"), 0x100, 0x20, 576),
               Hex("D7CDC69A 0000 0000 0000 0001 2000 4002 00000000 7154 AA"));

@@ -34,6 +34,27 @@ TEST_F(Pictures, AMetaFileTakesItsSizeFromItsHeader) {
     }
 }
 
+TEST_F(Pictures, AMetaFileFileWithoutAPlaceableHeaderTakesItsSizeFromItsWindow) {
+    const tScratchDirectory directory;
+    const tPath path = directory / "picture.wmf";
+    const struct {
+        std::string listing;
+        int width, height;
+    } cases[] = {
+        // 640 by 480 pixels of the screen, at 96 to the inch
+        {"0100 0900 0003 11000000 0000 05000000 0000 05000000 0C02 E001 8002 03000000 0000", 16933, 12700},
+        // a placeable header with a wrong key
+        {"00000000 0000 0000 0000 A005 D002 A005 00000000 0000 " + kEmptyMetaFile, 2540, 1270},
+    };
+    for (const auto& c : cases) {
+        WriteFile(path, Hex(c.listing));
+        const auto record = ReadPlaceableMetaFile(path);
+        ASSERT_TRUE(record) << c.listing;
+        EXPECT_EQ(std::pair(record->xExtent, record->yExtent), std::pair(c.width, c.height)) << c.listing;
+    }
+    EXPECT_THAT(host.errors, IsEmpty());
+}
+
 TEST_F(Pictures, AFileThatCannotBeShownGivesOneErrorBox) {
     const tScratchDirectory directory;
     const tPath path = directory / "picture";
@@ -52,6 +73,9 @@ TEST_F(Pictures, AFileThatCannotBeShownGivesOneErrorBox) {
         {false, "D7CDC69A", "Error reading bitmap file header: "},
         {false, Placeable("0000 0000 0A00 0A00 A005") + "'not a metafile at all'", "picture"},
         {false, Placeable("0000 0000 0000 0A00 A005") + kEmptyMetaFile, "picture"},
+        {false, kEmptyMetaFile,
+         "The file is not a placeable metafile, nor a metafile that sets its own window: "},
+        {false, "'GIF89a' 0100 0100", "The file is not a placeable metafile"},
     };
     for (const auto& c : cases) {
         host.errors.clear();

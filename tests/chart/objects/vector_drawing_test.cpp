@@ -73,6 +73,43 @@ TEST_F(VectorDrawing, DrawsCurvesAcrossThePlotArea) {
     EXPECT_EQ(smoothed.Data().fftWindow, 10);
 }
 
+// Paints fit nothing again: only a change of what a curve is fitted from does.
+TEST_F(VectorDrawing, FitsCurvesOnlyWhenTheirPointsOptionsOrScaleChange) {
+    const std::vector<double> xs{10, 20, 30, 40, 50, 60};
+    ChartVector& smoothed = AddVector(VEC_LOWESS, xs, {5, 9, 4, 8, 3, 7});
+    ChartVector& fitted = AddVector(VEC_REGRESSION, xs, {1, 2, 3, 4, 5, 7});
+    const int unplotted = FillColumn({0});
+    const tLineList before = LinesOf(Drawn(smoothed));
+    Drawn(chart);
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        int smoothedFits;
+        int fittedFits;
+    } kSteps[] = {
+        {"a paint", [] {}, 1, 1},
+        {"a cell that no vector plots", [&] { book.Sheet().SetNumber(unplotted, 0, 3); }, 1, 1},
+        {"a plotted cell", [&] { book.Sheet().SetNumber(smoothed.Data().yColumn, 2, 6); }, 2, 1},
+        {"the same value again", [&] { book.Sheet().SetNumber(smoothed.Data().yColumn, 2, 6); }, 2, 1},
+        {"an option", [&] { smoothed.Data().lowessPasses = 3; }, 3, 1},
+        {"the X scale",
+         [&] {
+             xAxis.Settings().Set(AX_FIXED_SCALE, true);
+             xAxis.Settings().scaleMaximum = 200;
+         },
+         3, 2},
+        {"a curve turned on", [&] { fitted.SetFlag(VEC_SPLINE, true); }, 3, 3},
+    };
+    for (const auto& step : kSteps) {
+        step.make();
+        Drawn(chart);
+        EXPECT_EQ(smoothed.CurveFitCount(), step.smoothedFits) << step.change;
+        EXPECT_EQ(fitted.CurveFitCount(), step.fittedFits) << step.change;
+    }
+    EXPECT_NE(LinesOf(Drawn(smoothed)), before);
+}
+
 TEST_F(VectorDrawing, KeepsMinutesOfAJulianDateApart) {
     constexpr double kStep = 0.001;
     ChartVector& vector =

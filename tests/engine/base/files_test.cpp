@@ -53,9 +53,40 @@ TEST_F(SearchPath, FullPathFollowsALinkBeforeGoingUp) {
     EXPECT_EQ(FullPath("link/Run.zp3"), root / "here/link/Run.zp3");
 }
 
-TEST(Files, ShortensOnlyLongPaths) {
-    EXPECT_EQ(ShortFileName("/data/cruise-12/run1.zp3"), "/data/cruise-12/run1.zp3");
-    EXPECT_EQ(ShortFileName("/data/cruise-123/run1.zp3"), "/../run1.zp3");
+TEST(Files, ShowsTheNameBeforeItsFolder) {
+    const char* const home = std::getenv("HOME");
+    const std::string previousHome = home ? home : "";
+    ::setenv("HOME", "/home/ann", 1);
+    constexpr struct {
+        const char* path;
+        const char* shown;
+    } kCases[] = {
+        {"/data/cruise-123/run1.zp3", "run1.zp3 (/data/cruise-123)"},
+        {"/run1.zp3", "run1.zp3 (/)"},
+        {"run1.zp3", "run1.zp3"},
+        {"/home/ann/run1.zp3", "run1.zp3 (~)"},
+        {"/home/ann/data/run1.zp3", "run1.zp3 (~/data)"},
+        {"/home/anna/run1.zp3", "run1.zp3 (/home/anna)"},
+        // 40 characters of folder stand as they are; a longer one keeps its first 19 and its last 20.
+        {"/data/campaign-2026/cruise-0123/stations/run1.zp3",
+         "run1.zp3 (/data/campaign-2026/cruise-0123/stations)"},
+        {"/data/campaign-2026/cruise-0123/stations2/run1.zp3",
+         "run1.zp3 (/data/campaign-2026\u2026ruise-0123/stations2)"},
+        {"/home/ann/data/campaign-2026/cruise-0123/stations/north/run1.zp3",
+         "run1.zp3 (~/data/campaign-202\u2026-0123/stations/north)"},
+        // Letters of two bytes count as one, and are never cut in two.
+        {"/home/ann/"
+         "\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc"
+         "\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc"
+         "\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc/r.zp3",
+         "r.zp3 "
+         "(~/"
+         "\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc"
+         "\u00fc\u2026\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc"
+         "\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc)"},
+    };
+    for (const auto& [path, shown] : kCases) EXPECT_EQ(ShortFileName(path), shown) << path;
+    home ? ::setenv("HOME", previousHome.c_str(), 1) : ::unsetenv("HOME");
 }
 
 }  // namespace

@@ -147,6 +147,7 @@ TEST_F(Evaluator, LogsOneLineForAnError) {
         {"=tdist(1,40000)", "Math library error  (101)."},
         {"=initrand(3e9)", "Math library error  (101)."},
         {"=gammaln(-1)", "Math library error  (104)."},
+        {"=gammainv(1e-300,0.5)", "Math library error  (108)."},
         {deep, "Argument stack error (argtop=65)."},
     };
     for (const auto& c : kCases) {

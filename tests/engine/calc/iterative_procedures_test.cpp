@@ -117,5 +117,37 @@ TEST_F(Iterative, RungeKuttaKeepsItsTableOffItsEquations) {
     ExpectFailure("C1", "=RungeKutta(B5..C6,0.1,3)", OverwritesInput, "B5..C6");
 }
 
+// The table must neither cover a formula that the integration recalculates nor a cell that its derivatives
+// read, whichever columns the range spans.
+TEST_F(Iterative, RungeKuttaRefusesATableOverWhatItReads) {
+    const struct {
+        const char* cell;
+        const char* formula;
+        const char* detail;
+    } cases[] = {
+        {"C1", "=RungeKutta(A5..C6,0.1,10)", "A5..C6"},  // C6 stands in the range
+        {"D1", "=RungeKutta(A5..D6,0.1,10)", "A5..D6"},
+        {"B1", "=RungeKutta(A5..A6,0.1,10)", "A5..B6"},  // B6 is read though not recalculated
+    };
+    for (const auto& [cell, formula, detail] : cases) {
+        Fill({{0, 0, 0, 0, 0, 1}});
+        Run("C6", "=A6");
+        Run("B6", "=C6");
+        ExpectFailure(cell, formula, OverwritesInput, detail);
+        EXPECT_EQ(sheet.Source("C6"), "=A6");
+        EXPECT_EQ(sheet.Source("B6"), "=C6");
+        EXPECT_EQ(sheet.LastUsedRow(), 5) << formula;
+    }
+}
+
+// Derivatives that refer to a cell which the table will cover see it as it was before the integration.
+TEST_F(Iterative, RungeKuttaWritesItsTableOnlyWhenTheIntegrationHasEnded) {
+    Fill({{0, 1}});
+    sheet.EnterColumn("D1", {0, 0, 0, 1});
+    Run("B2", "=A2*D4");
+    Run("C1", "=RungeKutta(A1..B2,0.1,10)");
+    ExpectResults("C12..D12", {1, 2.718279744135166}, 1e-12);
+}
+
 }  // namespace
 }  // namespace zp

@@ -13,12 +13,13 @@ protected:
     // A regression set has y in column A and x in column B.
     void Load(const std::string& name, int columnCount) {
         constexpr int kHeaderLines = 60;
-        std::istringstream in(test::ReadFile(test::SamplePath("nist/" + name)));
+        std::istringstream in(test::ReadFile(test::TestDataPath("nist/" + name)));
         std::string line;
         for (int i = 0; i < kHeaderLines; ++i) std::getline(in, line);
         tColumns columns(columnCount);
         double value = 0;
         for (int i = 0; in >> value; ++i) columns[i % columnCount].push_back(value);
+        EXPECT_FALSE(columns.back().empty()) << name;
         Fill(columns);
     }
 
@@ -36,7 +37,6 @@ protected:
 };
 
 TEST_F(Nist, MeanAndStandardDeviation) {
-    SKIP_WITHOUT_SAMPLES();
     const struct {
         std::string name;
         double mean, deviation, digits;
@@ -51,7 +51,6 @@ TEST_F(Nist, MeanAndStandardDeviation) {
 }
 
 TEST_F(Nist, PolynomialRegression) {
-    SKIP_WITHOUT_SAMPLES();
     const struct {
         std::string name;
         std::vector<double> coefficients, errors;
@@ -76,10 +75,11 @@ TEST_F(Nist, PolynomialRegression) {
     }
 }
 
+// Without an intercept r-squared is measured against y = 0.
 TEST_F(Nist, LineThroughTheOrigin) {
-    SKIP_WITHOUT_SAMPLES();
     Load("NoInt1.dat", 2);
     Run("D1", "=regression(A,B,0)");
+    ExpectDigits("NoInt1.r2", "E2", {0.999365492298663}, 14);
     ExpectDigits("NoInt1.slope", "E3", {2.07438016528926}, 14);
 }
 

@@ -20,7 +20,7 @@ TEST_F(Procedures, RegressionWritesItsTableBelowTheFormulaAndAnnouncesIt) {
 
     Run("H1", "=regression(A1..A4,B1..B4,0)");
     EXPECT_EQ(sheet.Source("H3"), "slope");
-    ExpectResults("I2..I3", {1 - (50 - 625.0 / 14) / 14, 25.0 / 14});
+    ExpectResults("I2..I3", {1 - (50 - 625.0 / 14) / 50, 25.0 / 14});  // 1 - SSE / sum of y squared
     EXPECT_FALSE(sheet.Cell("J3"));
 }
 
@@ -84,6 +84,28 @@ TEST_F(Procedures, HistogramChoosesItsBins) {
     }
 }
 
+// Each value lies on the edge lowest + k x width of the bin above it, as it reads, though not in binary.
+TEST_F(Procedures, HistogramCountsAValueOnAnEdgeInTheBinAboveIt) {
+    const struct {
+        std::vector<double> values;
+        const char* width;
+    } cases[] = {
+        {{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7}, "0.1"},
+        {{1.1, 1.4, 1.7, 2.0}, "0.3"},
+        {{-0.3, -0.2, -0.1, 0, 0.1}, "0.1"},
+    };
+    for (const auto& [values, width] : cases) {
+        SCOPED_TRACE(testing::PrintToString(values));
+        Fill({values});
+        Run("C1", std::string("=histogram(A,") + width + ")");
+        EXPECT_EQ(Run("F1", "=count(D2..D9999)"), values.size());
+        EXPECT_EQ(Run("F1", "=max(D2..D9999)"), 1);
+    }
+    Fill({{0.7, 0.1, 0.3}});
+    Run("C1", "=histogram(A,0.1)");
+    ExpectResults("C2..D8", {0.15, 1, 0.25, 0, 0.35, 1, 0.45, 0, 0.55, 0, 0.65, 0, 0.75, 1});
+}
+
 TEST_F(Procedures, MatricesAreReadRowByRowWithEmptyCellsAsZero) {
     Fill({{2, 1}, {4}});
     Run("D1", "=invert(A1..B2)");
@@ -92,6 +114,10 @@ TEST_F(Procedures, MatricesAreReadRowByRowWithEmptyCellsAsZero) {
     book.Sheet(1).EnterColumn("C1", {10, 3});
     Run("G1", "=solve(A1..B2,H5..H6,Sheet2.C7..C8)");
     ExpectResults("H1..H2", {3, 1});
+
+    Fill({{1e-60, 0}, {0, 1}});
+    Run("D1", "=invert(A1..B2)");
+    ExpectResults("D2..E3", {1e60, 0, 0, 1}, 1e48);
 
     Fill({{2, 99}, {1, 2}});
     Run("D1", "=eigen(A1..B2)");
@@ -150,6 +176,35 @@ TEST_F(Procedures, WriteNothingWhenTheyFail) {
         ExpectFailure("F2", formula, error, detail);
         EXPECT_EQ(sheet.LastUsedColumn(), 5) << formula;
         EXPECT_FALSE(sheet.Cell("F1") || sheet.Cell("F3")) << formula;
+    }
+}
+
+// A table that would land on the cells that its procedure reads would lose them, and change the next result.
+TEST_F(Procedures, KeepTheirTablesOffTheirInput) {
+    using enum tEvalError;
+    const struct {
+        const char* formula;
+        const char* detail;
+    } cases[] = {
+        {"=regression(C1..C9,A1..A9)", "C1..C9"},
+        {"=regression(A1..A9,C1..C9)", "C1..C9"},
+        {"=regression(A,C)", "C"},
+        {"=histogram(C1..C9,1)", "C1..C9"},
+        {"=correlmatrix(C1..D9)", "C1..D9"},
+        {"=covarmatrix(C1..D9)", "C1..D9"},
+        {"=invert(C2..D3)", "C2..D3"},
+        {"=eigen(C2..D3)", "C2..D3"},
+    };
+    for (const auto& [formula, detail] : cases) {
+        Fill({{1, 2, 3, 4, 5, 6, 7, 8, 9},
+              {},
+              {2, 3, 5, 7, 11, 13, 17, 19, 23},
+              {1, 2, 2, 5, 7, 1, 3, 8, 9},
+              {1, 2, 3}});
+        ExpectFailure("B1", formula, OverwritesInput, detail);
+        EXPECT_EQ(sheet.Value("C2"), 3) << formula;
+        EXPECT_EQ(sheet.Value("D3"), 2) << formula;
+        EXPECT_FALSE(sheet.Cell("B2")) << formula;
     }
 }
 

@@ -105,12 +105,30 @@ TEST(Compiler, RefusesWhatDoesNotFitTheCode) {
     tRecordingHost host;
     EXPECT_EQ(PARSE(sum + ";", kB5).formula.code.Bytes().size(), kMaxCodeLength);
 
-    for (const std::string& entry :
-         {sum + ";x", sum + "+1", "=1;" + std::string(256, 'x'), "=" + std::string(100000, '(')}) {
+    for (const std::string& entry : {sum + ";x", sum + "+1", "=" + std::string(100000, '(')}) {
         host.errors.clear();
         EXPECT_TRUE(PARSE(entry, kB5).formula.Has(FF_ERROR_REPORTED));
         EXPECT_THAT(host.errors, testing::ElementsAre("PARSE: Code size limit 1024 exceeded."));
     }
+}
+
+TEST(Compiler, SaysWhichTextIsTooLong) {
+    const std::string longText(256, 'x');
+    const struct {
+        std::string entry;
+        const char* error;
+    } kCases[] = {
+        {"=1;" + longText, "A comment may hold at most 255 characters, not 256."},
+        {"=1;" + std::string(311, 'c'), "A comment may hold at most 255 characters, not 311."},
+        {"=rmm(" + longText + ")", "The argument may hold at most 255 characters, not 256."},
+    };
+    tRecordingHost host;
+    for (const auto& [entry, error] : kCases) {
+        host.errors.clear();
+        EXPECT_TRUE(PARSE(entry, kB5).formula.Has(FF_ERROR_REPORTED)) << error;
+        EXPECT_THAT(host.errors, testing::ElementsAre(error));
+    }
+    EXPECT_EQ(PARSE("=1;" + std::string(255, 'x'), kB5).formula.code.Bytes().size(), 9u + 2 + 255);
 }
 
 tStreamStatus LoadCode(const tBytes& code, tFormulaFlags flags = FF_COMPUTED) {

@@ -57,6 +57,32 @@ TEST(Lowess, MatchesThePublishedExample) {
     EXPECT_THAT(ValuesOf(result), Pointwise(DoubleNear(0.0005), expected));
 }
 
+// Where most residuals of a pass are only rounding, no robust pass follows: weights from their median would
+// drop every point near an outlier, or all points. The curves come from the routine worked in exact
+// fractions.
+TEST(Lowess, WeighsNoPointByTheRoundingOfAnExactFit) {
+    std::vector<double> x(20), y(20);
+    for (int i = 0; i < 20; ++i) y[i] = 2 * (x[i] = i) + 1;
+    y[10] = 100;
+    const std::vector<double> nearOutlier{14.58602390158452,  21.57655490098351, 28.191229658378845,
+                                          32.32248617873163,  34.64741072064299, 36.32248617873163,
+                                          36.191229658378845, 33.57655490098351, 30.58602390158452};
+    for (const int passes : {2, 3}) {
+        tXYArray points = Points(x, y);
+        tSampleArray result(20);
+        ASSERT_TRUE(LowessSmooth(points, result, passes, 0.5));
+        const std::vector<double> values = ValuesOf(result);
+        EXPECT_THAT(std::vector(values.begin() + 6, values.begin() + 15),
+                    Pointwise(DoubleNear(1e-12), nearOutlier))
+            << passes;
+    }
+
+    tXYArray ties = Points({1, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 9});
+    tSampleArray result(6);
+    ASSERT_TRUE(LowessSmooth(ties, result, 2, 0.3));
+    EXPECT_THAT(ValuesOf(result), Pointwise(DoubleNear(1e-12), {1.5, 1.5, 3.0, 4.0, 5.0, 9.0}));
+}
+
 TEST(Lowess, SortsThePointsAndKeepsALineWhateverTheFraction) {
     for (const double fraction : {-1.0, 0.5, 1.0, 1e300, std::nan("")}) {
         tXYArray points = Points({1e9 + 5, 1e9, 1e9 + 3, 1e9 + 1, 1e9 + 2, 1e9 + 9}, {10, 0, 6, 2, 4, 18});
@@ -97,6 +123,15 @@ TEST(PolyFit, RecoversThePolynomialOfTheHighestOrder) {
     EXPECT_EQ(fit[FitRSquaredIndex(kMaxPolyOrder)], 1);
 }
 
+// NIST's NoInt2, whose three points are too few for the regression procedure: a slope of 8/11, and r-squared
+// 1 - SSE / sum of y squared = 1 - (3/11) / 41.
+TEST(FitSlope, MeasuresTheLineAgainstZero) {
+    tFitResult fit{};
+    ASSERT_EQ(FitSlope(Points({4, 5, 6}, {3, 4, 4}), fit), tFitCode::Slope);
+    EXPECT_NEAR(fit[0], 0.727272727272727, 1e-15);
+    EXPECT_NEAR(fit[FitRSquaredIndex(0)], 0.993348115299335, 1e-15);
+}
+
 TEST(PolyFit, HasAnOrderlyOutcomeForEveryDegenerateCase) {
     const struct {
         std::vector<double> x, y;
@@ -110,13 +145,13 @@ TEST(PolyFit, HasAnOrderlyOutcomeForEveryDegenerateCase) {
         {{0.1, 0.1, 0.7, 0.7}, {1, 2, 3, 4}, 2, tFitCode::Singular},
         {{0, 0, 0, 0}, {1, 2, 3, 4}, 0, tFitCode::AllXZero},
         {{1, 2, 4}, {0.1, 0.1, 0.1}, 1, tFitCode::Polynomial, 1},
-        {{1, 2, 3, 4}, {5, 5, 5, 5}, 0, tFitCode::Slope, 0},
+        {{1, 2, 3, 4}, {5, 5, 5, 5}, 0, tFitCode::Slope, 5.0 / 6},
     };
     for (const auto& [x, y, order, code, rSquared] : cases) {
         tFitResult fit{};
         EXPECT_EQ(PolyFit(Points(x, y), order, fit), code);
         if (Succeeded(code)) {
-            EXPECT_EQ(fit[FitRSquaredIndex(order)], rSquared);
+            EXPECT_DOUBLE_EQ(fit[FitRSquaredIndex(order)], rSquared);
         }
     }
 }

@@ -51,6 +51,31 @@ TEST(SolveLinear, TellsSingularFromMerelyAwkward) {
     }
 }
 
+// Whether a matrix is singular does not depend on the unit that its elements are given in.
+TEST(SolveLinear, JudgesSingularityInAnyUnit) {
+    for (const double unit : {1.0, 1e-60, 1e-200, 1e-300, 1e150}) {
+        const auto scaled = [unit](int order, const std::vector<double>& rows) {
+            return MatrixOf(order, [&](int i, int j) { return unit * rows[i * order + j]; });
+        };
+        std::vector<double> values{unit, 3 * unit};
+        tMatrix diagonal = Listed(2, {unit, 0, 0, 1});
+        ASSERT_EQ(SolveLinear(diagonal, values), tSolveCode::Solved) << unit;
+        EXPECT_DOUBLE_EQ(diagonal(0, 0), 1 / unit);
+        EXPECT_EQ(diagonal(1, 1), 1);
+        EXPECT_DOUBLE_EQ(values[0], 1);
+
+        tMatrix full = scaled(2, {2, 1, 1, 3});
+        ASSERT_EQ(SolveLinear(full, values), tSolveCode::Solved) << unit;
+        EXPECT_DOUBLE_EQ(full(0, 0) * unit, 0.6);
+        EXPECT_DOUBLE_EQ(full(0, 1) * unit, -0.2);
+
+        for (tMatrix singular : {scaled(2, {1, 2, 2, 4}), scaled(3, {1, 2, 3, 4, 5, 6, 7, 8, 9})}) {
+            std::vector<double> zeros(singular.Order());
+            EXPECT_EQ(SolveLinear(singular, zeros), tSolveCode::Singular) << unit;
+        }
+    }
+}
+
 // The second-difference matrix has sine waves for eigenvectors. Its lower triangle is spoilt on purpose.
 TEST(JacobiEigen, MatchesTheClosedFormInAnyUnit) {
     constexpr int kOrder = 12;

@@ -69,6 +69,59 @@ TEST(SpecialFunctions, MatchClosedFormsToNineDigitsEvenInTheFarTails) {
     }
 }
 
+// Far tails and probabilities near 1, with quantiles from a 32-digit evaluation of the distributions and a
+// bisection on the logarithm of the quantile. The Lanczos series of GammaLn limits every one to about 1e-11.
+TEST(SpecialFunctions, FindQuantilesToTenDigitsOverTheWholeRangeOfDoubles) {
+    const struct {
+        tOutcome outcome;
+        double expected;
+    } cases[] = {
+        {OUTCOME(TInv(1e-50, 1)), 6.3661977236758134e+49},
+        {OUTCOME(TInv(1e-45, 1)), 6.3661977236758135e+44},
+        {OUTCOME(TInv(1e-150, 1)), 6.3661977236758134e+149},
+        {OUTCOME(TInv(1e-300, 1)), 6.3661977236758133e+299},
+        {OUTCOME(TInv(1e-300, 2)), 9.9999999999999999e+149},
+        {OUTCOME(TInv(1e-300, 30)), 51351443961.533557},
+        {OUTCOME(TInv(0.999999999999999, 5)), 1.3160999910589972e-15},
+        {OUTCOME(BetaInv(1e-10, 0.1, 0.1)), 8.8692806555503265e-98},
+        {OUTCOME(BetaInv(1e-300, 2, 3)), 4.0824829046386302e-151},
+        {OUTCOME(BetaInv(0.999999999999, 0.5, 50)), 0.40003335952595183},
+        {OUTCOME(GammaInv(1e-100, 1)), 1e-100},
+        {OUTCOME(GammaInv(1e-300, 3)), 1.8171205928321397e-100},
+        {OUTCOME(GammaInv(0.99999999999999, 0.01)), 24.435159930358588},
+        {OUTCOME(ChiInv(1e-300, 1)), 1373.8726312223941},
+        {OUTCOME(ChiInv(0.99999999999999, 10)), 0.008262201778685032},
+        {OUTCOME(ChiInv(0.999999999, 1)), 1.5707962379445898e-18},
+        {OUTCOME(FInv(1e-200, 3, 4)), 1.8257418583505537e+100},
+        {OUTCOME(FInv(1e-100, 1, 1)), 4.0528473456935107e+199},
+        {OUTCOME(FInv(1e-152, 1, 1)), 4.0528473456935103e+303},
+        {OUTCOME(FInv(0.999999999999, 2, 7)), 9.9997787828052132e-13},
+        {OUTCOME(Erf(1e-200)), 1.1283791670955126e-200},
+        {OUTCOME(Erf(-3e-9)), -3.3851375012865377e-9},
+        {OUTCOME(Erfc(1e-200)), 1},
+    };
+    for (const auto& [outcome, expected] : cases) {
+        EXPECT_NEAR(outcome.value, expected, 1e-10 * std::abs(expected)) << outcome.call;
+        EXPECT_EQ(outcome.error, MATH_OK) << outcome.call;
+    }
+}
+
+// Each quantile lies below the smallest double, is found from a probability that lies there, or lies above
+// the largest double.
+TEST(SpecialFunctions, RefuseQuantilesThatDoublesCannotHold) {
+    const struct {
+        tOutcome outcome;
+        tMathError expected;
+    } cases[] = {
+        {OUTCOME(GammaInv(1e-300, 0.5)), MATH_ERR_INVERSE_NO_CONVERGENCE},
+        {OUTCOME(BetaInv(1e-5, 0.001, 0.001)), MATH_ERR_INVERSE_NO_CONVERGENCE},
+        {OUTCOME(ChiInv(1e-320, 3)), MATH_ERR_INVERSE_NO_CONVERGENCE},
+        {OUTCOME(TInv(1e-320, 1)), MATH_ERR_RANGE},
+        {OUTCOME(FInv(1e-300, 1, 1)), MATH_ERR_RANGE},
+    };
+    for (const auto& [outcome, expected] : cases) EXPECT_EQ(outcome.error, expected) << outcome.call;
+}
+
 TEST(SpecialFunctions, LeaveACodeOutsideTheirDomainAndWithoutConvergence) {
     const struct {
         tOutcome outcome;

@@ -211,9 +211,13 @@ TEST_F(ChartCommandsTest, GrowingScalesWhatBelongsToTheSelection) {
 
 TEST_F(ChartCommandsTest, OnlyAWholeAngleRotates) {
     const tChartObject& text = *AddText();
-    for (const char* angle : {"abc", "1.5", "30"})
+    for (const char* angle : {"abc", "1.5"}) {
         Choose(SetAngle, Enters("Enter angle of rotation:", angle));
+        EXPECT_EQ(StatusText(), "Nothing was rotated: the angle must be a whole number of degrees.") << angle;
+    }
+    Choose(SetAngle, Enters("Enter angle of rotation:", "30"));
     EXPECT_EQ(text.GetAngle(), 30);
+    EXPECT_EQ(StatusText(), "");
 }
 
 TEST_F(ChartCommandsTest, OnlyAUsableZoomChangesTheView) {
@@ -224,12 +228,14 @@ TEST_F(ChartCommandsTest, OnlyAUsableZoomChangesTheView) {
     for (const char* zoom : {"abc", "0", "-2", "1e30", "1e-30", ""}) {
         Choose(Zoom, Enters("Enter new value:", zoom));
         EXPECT_EQ(Page().Settings(), fitted) << zoom;
+        EXPECT_EQ(StatusText(), "The zoom is unchanged: that is not a usable zoom factor.") << zoom;
     }
     EXPECT_THAT(checks(), ElementsAre(true, false, false));
 
     for (const char* zoom : {"0.001", "100", "2.5"}) {
         Choose(Zoom, Enters("Enter new value:", zoom));
         EXPECT_FLOAT_EQ(Page().Settings().zoom, std::stof(zoom));
+        EXPECT_EQ(StatusText(), "") << zoom;
     }
     EXPECT_THAT(checks(), ElementsAre(false, false, true));
     Choose(ActualSize);

@@ -1,9 +1,13 @@
 #include "shell/chart/dialogs/text_dialogs.h"
 
 #include <QPlainTextEdit>
+#include <QToolTip>
 #include <gmock/gmock.h>
 
 #include "chart/graphics/graphics_port.h"
+#include "chart/graphics/greek_letters.h"
+#include "chart/graphics/symbol_encoding.h"
+#include "dialogs/text_fields.h"
 #include "shell/chart/dialogs/validators.h"
 #include "tests/support/gui/modal_script.h"
 
@@ -95,6 +99,90 @@ TEST(InputDialog, OkTakesTheTextUpToItsLimitAndCancelDoesNot) {
         EXPECT_EQ(RunInputDialog("Caption", "Enter:", text, 5), confirm);
         EXPECT_EQ(text, confirm ? "25 \260C" : "0");
     }
+}
+
+TEST(ChartText, KeepsGreekLettersInTheSymbolFaceAndRefusesOtherForeignCharacters) {
+    const struct {
+        const char* typed;
+        dlg::tTextKind kind;
+        std::optional<std::string> stored;
+    } kCases[] = {
+        {"\u03A9\u03A3x", dlg::tTextKind::Chart, "\\SWS\\Sx"},
+        {"a\u03B1b\u03C6\u03D5", dlg::tTextKind::Chart, "a\\Sa\\Sb\\Sjf\\S"},
+        {"\u03BCm, 25 \u00B0C", dlg::tTextKind::Chart,
+         "\xB5m, 25 \xB0"
+         "C"},  // the Greek mu as the micro sign
+        {"\u20AC \u2026", dlg::tTextKind::Chart, "\x80 \x85"},
+        {"x \u2192 y", dlg::tTextKind::Chart, std::nullopt},
+        {"\u6C34", dlg::tTextKind::Chart, std::nullopt},
+        {"\U0001D6FC", dlg::tTextKind::Chart, std::nullopt},  // a mathematical alpha, outside the basic plane
+        {"\u03A9", dlg::tTextKind::Plain, std::nullopt},
+        {"\u00C4rger", dlg::tTextKind::Plain, "\xC4rger"},
+    };
+    for (const auto& [typed, kind, stored] : kCases) EXPECT_EQ(dlg::StoredText(typed, kind), stored) << typed;
+}
+
+TEST(ChartText, AFieldShowsRunsOfSymbolLettersAsGreekAndGivesThemBack) {
+    const struct {
+        const char* stored;
+        const char* shown;
+        const char* back = nullptr;  // where it is not the stored text
+    } kCases[] = {
+        {"\\SWS\\Sx", "\u03A9\u03A3x"},
+        {"\\sa\\s \\Sjf\\S", "\u03B1 \u03C6\u03D5", "\\Sa\\S \\Sjf\\S"},
+        {"\\S\xB1\\S a", "\\S\u00B1\\S a"},       // a sign of the face, which has no letter of its own
+        {"\\Sa1\\S \\Sb\\S", "\\Sa1\\S \u03B2"},  // a run that is shown as it stands ends first
+        {"\\Sa1\\Sb\\S", "\\Sa1\\Sb\\S"},         // and the b after it is no Greek letter
+        {"\\\\Sa\\S", "\\\\Sa\\S"},               // a backslash, then an unfinished run
+        {"10\\p3\\p \\Sm\\Sm", "10\\p3\\p \u03BCm", "10\\p3\\p \xB5m"},  // mu stays the micro sign
+    };
+    for (const auto& [stored, shown, back] : kCases) {
+        EXPECT_EQ(dlg::ShownText(stored, dlg::tTextKind::Chart), QString(shown)) << stored;
+        EXPECT_EQ(dlg::StoredText(QString(shown), dlg::tTextKind::Chart), back ? back : stored) << stored;
+    }
+    EXPECT_EQ(dlg::ShownText("\\SW\\S", dlg::tTextKind::Plain), QString("\\SW\\S"));
+}
+
+TEST(ChartText, EveryGreekLetterShowsAsItselfInTheSymbolFace) {
+    int letters = 0;
+    for (char16_t letter = 0x0391; letter <= 0x03D6; ++letter) {
+        const char code = GreekInSymbol(letter);
+        if (code == 0) continue;
+        ++letters;
+        EXPECT_EQ(SymbolToUnicode(code), letter) << static_cast<int>(letter);
+    }
+    EXPECT_EQ(letters, 24 + 24 + 4);  // both alphabets, the final sigma and three variant forms
+}
+
+TEST(ChartText, EachTextFieldKeepsGreekAndRefusesWhatItCannotKeep) {
+    tModalScript script([](tFormDriver form) {
+        form.Type("Text", "\u03A9\u03A3x \u2192");
+        EXPECT_EQ(QToolTip::text().toStdString(),
+                  "\"\u2192\" cannot be kept: a chart text holds Western European characters and Greek "
+                  "letters only.");
+        form.Ok();
+    });
+    tTextOptions text;
+    EXPECT_TRUE(RunTextDialog(text));
+    EXPECT_EQ(text.text, "\\SWS\\Sx ");
+
+    script.Then([](tFormDriver form) {
+        form.Type("Text", "\u0394T \u6C34");
+        EXPECT_THAT(QToolTip::text().toStdString(), testing::StartsWith("\"\u6C34\" cannot be kept"));
+        form.Ok();
+    });
+    tCalloutOptions callout{.vectorNames = {"Depth"}};
+    EXPECT_TRUE(RunCalloutDialog(callout));
+    EXPECT_EQ(callout.text, "\\SD\\ST ");
+
+    // Each Greek letter takes two escapes more, which must still fit.
+    script.Then([](tFormDriver form) {
+        form.Type("Enter:", "\u03B1\u03B2");
+        form.Ok();
+    });
+    std::string title;
+    EXPECT_TRUE(RunInputDialog("Caption", "Enter:", title, 5));
+    EXPECT_EQ(title, "\\Sa\\S");
 }
 
 }  // namespace

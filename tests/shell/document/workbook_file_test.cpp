@@ -103,7 +103,7 @@ TEST_F(WorkbookFile, ChangesAreOnlyGivenUpWhenTheUserSaysSo) {
     EXPECT_FALSE(workbook.QuerySave());
     EXPECT_TRUE(workbook.QuerySave());
     EXPECT_FALSE(workbook.QuerySave()) << "the save failed";
-    EXPECT_EQ(host.questions.at(0), "Save changes made to \"/no/such.zp3\"?");
+    EXPECT_EQ(host.questions.at(0), "Save changes made to \"such.zp3 (/no)\"?");
     EXPECT_TRUE(workbook.IsModified());
 
     workbook.SetFileName(name);

@@ -1,6 +1,9 @@
 #include "shell/formats/export.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -14,6 +17,7 @@ namespace zp {
 namespace {
 
 using tExporter = bool (*)(const tPath&, const tCellAddress&, const tWorksheet&);
+using tImporter = bool (*)(tInputFile, tCellPosition, tWorksheet&);
 
 class Export : public testing::Test {
 protected:
@@ -53,11 +57,32 @@ TEST_F(Export, Dif) {
         "-1,0\r\nBOT\r\n1,0\r\n\"abc\"\r\n0, 1.50000000000000E+0001\r\nV\r\n1,0\r\n\"=B1*2\"\r\n"
         "-1,0\r\nBOT\r\n1,0\r\n\"\"\r\n0,-1.25000000000000E-0300\r\nV\r\n0,0\r\nNA\r\n-1,0\r\nEOD\r\n";
     EXPECT_EQ(Exported(ExportDIF, "out.dif", "A1..C2"), expected);
-    EXPECT_EQ(BlockAsDIF(test::Range("A1..C2"), sheet), expected);
 
     test::tTestSheet copy;
     EXPECT_TRUE(ImportDIF({"copy", expected}, {}, copy));
     EXPECT_EQ(test::Listing(copy), "A1=<abc> B1=15 C1=<=B1*2> B2=-1.25e-300 C2=n/a");
+}
+
+TEST_F(Export, TheClipboardCarriesValues) {
+    EnterRow(0, {"\"abc", "15", "=B1*2", "=1/3", "a\ttab"});
+    EnterRow(1, {"", "-1.25e-300", "NAN", "=1/0", "'-"});
+    EXPECT_EQ(BlockAsText(test::Range("A1..E2"), sheet),
+              "abc\t15\t30\t0.333333\ta tab\n"
+              "\t-1.25e-300\t-\tERROR\t\n");
+
+    const std::string dif = BlockAsDIF(test::Range("A1..E2"), sheet);
+    EXPECT_EQ(
+        dif,
+        "TABLE\r\n0,1\r\n\"Zephyrplot\"\r\nVECTORS\r\n0,5\r\n\"\"\r\nTUPLES\r\n0,2\r\n\"\"\r\nDATA\r\n0,"
+        "0\r\n\"\"\r\n"
+        "-1,0\r\nBOT\r\n1,0\r\n\"abc\"\r\n0,15\r\nV\r\n0,30\r\nV\r\n0,0.3333333333333333\r\nV\r\n1,0\r\n"
+        "\"a tab\"\r\n"
+        "-1,0\r\nBOT\r\n1,0\r\n\"\"\r\n0,-1.25E-300\r\nV\r\n0,0\r\nNA\r\n0,0\r\nERROR\r\n1,0\r\n\"\"\r\n"
+        "-1,0\r\nEOD\r\n");
+    test::tTestSheet copy;
+    EXPECT_TRUE(ImportDIF({"copy", dif}, {}, copy));
+    EXPECT_EQ(test::Listing(copy),
+              "A1=<abc> B1=15 C1=30 D1=0.3333333333333333 E1=<a tab> B2=-1.25e-300 C2=n/a D2=error");
 }
 
 TEST_F(Export, CsvQuotesAndNeverCuts) {
@@ -96,8 +121,65 @@ TEST_F(Export, TextInColumns) {
         sheet.Clear();
         EnterRow(0, entries);
         EXPECT_EQ(Exported(ExportText, "result.txt", block), line + std::string("\r\n"));
-        EXPECT_EQ(BlockAsText(test::Range(block), sheet), line + std::string("\r\n"));
     }
+}
+
+// Whatever number an export writes, the import reads back as the value of that text. In DIF the values keep
+// 15 digits, so most come back exactly; the largest double, rounded up there, means that double.
+TEST_F(Export, WhatItWritesIsReadBack) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const struct {
+        double value;
+        double fromDif;  // Python: float("%.14e" % value), which overflows for the largest
+    } kValues[] = {
+        {1, 1},
+        {1e308, 1e308},
+        {5e-321, 5e-321},
+        {-0.0, 0},
+        {kLargest, kLargest},
+        {-kLargest, -kLargest},
+        {0.1 + 0.2, 0.3},
+        {4.9406564584124654e-324, 4.9406564584124654e-324},
+        {2.2250738585072014e-308, 2.2250738585072e-308},
+        {1e-310, 1e-310},
+        {-1.25e-300, -1.25e-300},
+        {123456789.12345679, 123456789.123457},
+        {-1234567, -1234567},
+    };
+    const int count = std::ssize(kValues);
+    for (int row = 0; const auto& [value, fromDif] : kValues) sheet.SetNumber(0, row++, value);
+    const std::string block = "A1..A" + std::to_string(count);
+
+    constexpr struct {
+        const char* name;
+        tExporter write;
+        tImporter read;
+    } kFormats[] = {
+        {"out.dif", ExportDIF, ImportDIF},
+        {"out.csv", ExportCSV, ImportCSV},
+        {"out.txt", ExportText, ImportText},
+        {"OUT.DAT", ExportText, ImportText},
+    };
+    for (const auto& format : kFormats) {
+        SCOPED_TRACE(format.name);
+        const std::string written = Exported(format.write, format.name, block);
+        test::tTestSheet copy;
+        ASSERT_TRUE(format.read(directory / format.name, {}, copy));
+        std::istringstream lines(written);
+        for (int row = 0; row < count; ++row) {
+            SCOPED_TRACE(kValues[row].value);
+            double expected = kValues[row].fromDif;
+            if (format.read != ImportDIF) {
+                std::string line;
+                std::getline(lines, line);
+                expected = std::strtod(line.c_str(), nullptr);
+                if (std::isinf(expected)) expected = std::copysign(kLargest, expected);
+            }
+            ASSERT_TRUE(copy.GetValue(0, row)) << "read as a text: " << test::Listing(copy);
+            EXPECT_EQ(*copy.GetValue(0, row), expected);
+        }
+    }
+    EXPECT_THAT(host.errors, testing::IsEmpty());
 }
 
 TEST_F(Export, PythonReadsOurCsv) {

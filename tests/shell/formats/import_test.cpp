@@ -1,5 +1,7 @@
 #include "shell/formats/import.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/cell_listing.h"
@@ -78,12 +80,35 @@ TEST(Import, Dif) {
               {head + one + end, "B2=1", 0, "B2"},
               {"", "", 4000},
               {head + row + one, "A1=1", 4000},
-              {head + row + "0,x\nV\n", "", 4001},
-              {head + "-1,0\nEND\n", "", 4002},
-              {head + row + "2,0\nV\n", "", 4003},
+              {"TABLE\n0,x\n\"\"\n", "", 4000},
               {head + row + one + row + one + end, "A9999=1", 4010, "A9999"},
               {head + row + one + one + end, "WB1=1", 4011, "WB1"},
           });
+}
+
+// An item that cannot be read costs that item alone, and the messages window names its place in the file.
+TEST(Import, LeavesOutADifItemThatCannotBeRead) {
+    const std::string file =
+        "TABLE\n0,1\n\"\"\nTUPLES\n0,x\n\"\"\nDATA\n0,0\n\"\"\n"
+        "-1,0\nBOT\n0,1\nV\n0,10/11/14\nV\n0,3\nV\n"
+        "-1,0\nBOT\n2,0\nV\n-1,0\nEND\n0,5\nV\nx,0\nV\n1,x\n\"seven\"\n"
+        "-1,0\nBOT\n0, 1.00000000000000E+0308\nV\n0,-1.79769313486232E+0308\nV\n"
+        "0, 4.99994433591342E-0321\nV\n0,1e-400\nV\n0,1.9e308\nV\n0,1.8e308\nV\n-1,0\nEOD\n";
+    test::tRecordingHost host;
+    test::tTestSheet sheet;
+    EXPECT_TRUE(ImportDIF({"in.dif", file}, test::At("B2"), sheet));
+    EXPECT_EQ(test::Listing(sheet),
+              "B2=1 D2=3 C3=5 E3=<seven> B4=1e+308 C4=-1.7976931348623157e+308 D4=5e-321 E4=0 "
+              "G4=1.7976931348623157e+308");
+    EXPECT_EQ(sheet.GetValue(2, 3), -std::numeric_limits<double>::max());
+    const auto line = [](int error, int row, int column) {
+        return "Error " + std::to_string(error) + " reading input file: in.dif (row " + std::to_string(row) +
+               ", column " + std::to_string(column) + "); the item is left out.";
+    };
+    EXPECT_THAT(host.log, ElementsAre(line(4001, 1, 2), line(4003, 2, 1), line(4002, 2, 2), line(4000, 2, 3),
+                                      line(4001, 3, 5)));
+    EXPECT_THAT(host.errors, testing::IsEmpty());
+    EXPECT_EQ(host.showMessagesCount, 1);
 }
 
 TEST(Import, Lotus) {
@@ -136,24 +161,28 @@ std::string ExpectedContent(const tCellEmpty* cell) {
 
 TEST(Import, ReadsWhatOtherProgramsWrote) {
     SKIP_WITHOUT_SAMPLES();
-    constexpr struct {
+    const struct {
         const char* name;
         tImporter import;
-        int readableRows = kRowCount;
+        std::vector<std::string> leftOut;  // the cells whose items cannot be read
     } kSamples[] = {
-        {"lotus/KSBASE.WK1", ImportLotus},       {"lotus/PF.WK1", ImportLotus},
-        {"lotus/testLotus123.wks", ImportLotus}, {"dif/write_.dif", ImportDIF},
-        {"dif/ErrorTypes.dif", ImportDIF, 11},  // then a date stands where a number must
+        {"lotus/KSBASE.WK1", ImportLotus},
+        {"lotus/PF.WK1", ImportLotus},
+        {"lotus/testLotus123.wks", ImportLotus},
+        {"dif/write_.dif", ImportDIF},
+        {"dif/ErrorTypes.dif", ImportDIF, {"A12", "D12", "E12"}},  // dates stand where numbers must
     };
     for (const auto& sample : kSamples) {
         const tPath path = test::SamplePath(sample.name);
         test::tTestSheet read, expected;
-        EXPECT_EQ(sample.import(path, {}, read), sample.readableRows == kRowCount) << path;
+        EXPECT_TRUE(sample.import(path, {}, read)) << path;
         ASSERT_TRUE(ImportCSV(ChangeFileExt(path, ".csv"), {}, expected));
-        for (int row = 0; row <= std::min(expected.LastUsedRow(), sample.readableRows - 1); ++row) {
+        for (int row = 0; row <= expected.LastUsedRow(); ++row) {
             for (int column = 0; column <= expected.LastUsedColumn(); ++column) {
                 const tCellEmpty* cell = read.GetCell(column, row);
-                EXPECT_EQ(cell ? test::Content(*cell) : "", ExpectedContent(expected.GetCell(column, row)))
+                const bool isLeftOut = std::ranges::count(sample.leftOut, FormatCellAddress(column, row)) > 0;
+                EXPECT_EQ(cell ? test::Content(*cell) : "",
+                          isLeftOut ? "" : ExpectedContent(expected.GetCell(column, row)))
                     << path << ' ' << FormatCellAddress(column, row);
             }
         }

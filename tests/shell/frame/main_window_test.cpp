@@ -8,6 +8,7 @@
 #include "engine/base/global_options.h"
 #include "shell/chart/chart_window.h"
 #include "shell/frame/message_window.h"
+#include "shell/panes/tab_strip.h"
 #include "shell/sheet/sheet_window.h"
 #include "tests/support/shell/program_test.h"
 
@@ -97,7 +98,7 @@ TEST_F(MainWindowTest, SavesWhileTheMessagesWindowHasTheFocus) {
     modal.Then(ChoosesFile(directory / "Rün 1"));
     Press("Ctrl+S");
     EXPECT_TRUE(FileExists(directory / "Rün 1.ZP3"));
-    EXPECT_TRUE(Main().SheetWindow()->windowTitle().endsWith("Rün 1.ZP3"));
+    EXPECT_TRUE(Main().SheetWindow()->windowTitle().startsWith("Rün 1.ZP3 ("));
 }
 
 TEST_F(MainWindowTest, OpensFromTheChooserTheRecentFilesAndTheCommandLine) {
@@ -155,6 +156,55 @@ TEST_F(MainWindowTest, ClosingTheMessagesWindowMinimisesItAndHandsTheFocusBack) 
     Settle();
     EXPECT_TRUE(frame->isMinimized() && frame->isVisible());
     EXPECT_TRUE(Main().SheetWindow()->hasFocus());
+}
+
+// True when a click at the point of the part would land in the part's own window.
+bool IsInReach(const QWidget& part, QPoint at) {
+    const QWidget* frame = &part;
+    while (!qobject_cast<const QMdiSubWindow*>(frame)) frame = frame->parentWidget();
+    const QWidget* workspace = frame->parentWidget();
+    const QPoint point = part.mapTo(workspace, at);
+    const QWidget* hit = workspace->childAt(point);
+    return workspace->rect().contains(point) && hit && (hit == frame || frame->isAncestorOf(hit));
+}
+
+TEST_F(MainWindowTest, EveryWindowShowsItsTitleBarAndItsTabs) {
+    const auto expectAllInReach = [this](const char* after) {
+        Settle();
+        for (const tBookWindow* window : {static_cast<tBookWindow*>(Main().SheetWindow()),
+                                          static_cast<tBookWindow*>(Main().ChartWindow())}) {
+            const QWidget& frame = *window->parentWidget();
+            const int title = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
+            const QWidget& tabs = window->Tabs();
+            for (const double share : {0.1, 0.5, 0.9}) {
+                const QPoint inTitle(qRound(frame.width() * share), title / 2);
+                const QPoint inTabs(qRound(tabs.width() * share), tabs.height() / 2);
+                EXPECT_TRUE(IsInReach(frame, inTitle))
+                    << after << ", title bar of " << window->windowTitle().toStdString() << " at " << share;
+                EXPECT_TRUE(IsInReach(tabs, inTabs))
+                    << after << ", tabs of " << window->windowTitle().toStdString() << " at " << share;
+            }
+        }
+        const QWidget& messages = *Main().Messages().parentWidget();
+        EXPECT_TRUE(IsInReach(messages, {messages.width() / 2, messages.height() / 2}))
+            << after << ", messages";
+    };
+    for (const QSize size : {Main().size(), QSize(640, 480)}) {
+        Main().resize(size);
+        Choose(tCommand::New);
+        expectAllInReach("at first");
+        Choose(tCommand::Cascade);
+        expectAllInReach("after Cascade");
+        Choose(tCommand::Tile);
+        expectAllInReach("after Tile");
+        Choose(tCommand::FocusChart);
+        Choose(tCommand::Cascade);
+        expectAllInReach("after Cascade with the chart window on top");
+        ShowMessages();
+        Choose(tCommand::Cascade);
+        expectAllInReach("after Cascade with the messages shown");
+        Choose(tCommand::CloseAll);
+    }
 }
 
 }  // namespace

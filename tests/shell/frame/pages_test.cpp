@@ -55,7 +55,7 @@ TEST_P(PagesTest, RenamingKeepsAskingUntilTheNameIsGood) {
     Choose(tCommand::InsertPage);
     modal.Then([this](tFormDriver form) {
         EXPECT_EQ(form.Text("New name:"), Pages().Name(1));
-        for (const std::string& name : {std::string("B2"), Pages().Name(0), std::string(" Run7 ")}) {
+        for (const std::string& name : {std::string("B2"), Pages().Name(0), std::string(" Run7 \u2192")}) {
             form.Type("New name:", name);
             form.Ok();
         }

@@ -223,7 +223,7 @@ TEST_F(SheetCommandsTest, TheClipboardServesOtherProgramsAndPrefersTheirDif) {
     Select("A1", "B1");
     Press("Ctrl+X");
     EXPECT_EQ(Cells(), ".");
-    EXPECT_EQ(clipboard.text().simplified(), "1.5µg");
+    EXPECT_EQ(clipboard.text(), "1.5\tµg\n");
 
     auto* foreign = new QMimeData;
     foreign->setData(kDifMimeType,
@@ -234,6 +234,43 @@ TEST_F(SheetCommandsTest, TheClipboardServesOtherProgramsAndPrefersTheirDif) {
     clipboard.setText("7\t8\n");
     Press("Down, Ctrl+V");
     EXPECT_EQ(Cells(), "1.5 \xB0S/7 8");
+}
+
+// Other programs get what was copied, whenever they ask, and the program keeps its own cells.
+TEST_F(SheetCommandsTest, TheClipboardOffersTheCellsAsTheyWereCopied) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    EnterCells(Sheet(), "2 =A1*3/x .");
+    Select("A1", "C2");
+    Press("Ctrl+C");
+    EnterCells(Sheet(), "5");
+    EXPECT_THAT(clipboard.mimeData()->formats(), testing::IsSupersetOf({"text/plain", kDifMimeType}));
+    EXPECT_EQ(clipboard.mimeData()->data("text/plain"), "2\t6\nx\t\n");
+    EXPECT_THAT(clipboard.mimeData()->data(kDifMimeType).toStdString(), HasSubstr("0,6\r\nV\r\n"));
+
+    Click("A3");
+    Press("Ctrl+V");
+    EXPECT_EQ(Cells(), "5 =A1*3/x ./2 =A3*3/x .");
+}
+
+// Another running copy of the program pastes the cells themselves, formulas and all.
+TEST_F(SheetCommandsTest, CellsPassWholeToAnotherCopyOfTheProgram) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    EnterCells(Sheet(), "2 =A1*3");
+    Select("A1", "B1");
+    Press("Ctrl+C");
+    const QByteArray cells = clipboard.mimeData()->data(kCellsMimeType);
+    const QByteArray dif = clipboard.mimeData()->data(kDifMimeType);
+
+    for (const QByteArray& offered : {cells, cells.left(cells.size() - 1), cells + 'x', QByteArray()}) {
+        auto* other = new QMimeData;  // as that copy offers them, or with damaged cells
+        other->setData(kCellsMimeType, offered);
+        other->setData(kDifMimeType, dif);
+        clipboard.setMimeData(other);
+        Sheet().Clear();
+        Click("A2");
+        Press("Ctrl+V");
+        EXPECT_EQ(Cells(), offered == cells ? ". ./2 =A2*3" : ". ./2 6");
+    }
 }
 
 TEST_F(SheetCommandsTest, OptionsApplyToOneWorksheetOrToAll) {

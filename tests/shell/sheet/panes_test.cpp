@@ -6,6 +6,9 @@
 
 #include "shell/document/sheet_colours.h"
 #include "shell/sheet/cell_painter.h"
+#include "shell/sheet/sheet_window.h"
+#include "shell/sheet/side_panes.h"
+#include "tests/support/scoped_value.h"
 #include "tests/support/shell/worksheet_test.h"
 
 namespace zp::test {
@@ -69,6 +72,44 @@ TEST_F(SheetPanesTest, TheCursorAndTheSelectionHaveTheirColours) {
     EXPECT_EQ(Shown("B2").pixelColor(2, 2), CellColours(kCursorPair).background);
     EXPECT_EQ(Shown("C3").pixelColor(2, 2), CellColours(kSelectionPair).background);
     EXPECT_EQ(Shown("D3").pixelColor(2, 2), Qt::white);
+}
+
+TEST_F(SheetPanesTest, TheAddressBoxLooksLikeTheEditLineInAnyPalette) {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (const auto role : {QPalette::Window, QPalette::Button}) dark.setColor(role, QColor(0x353535));
+    dark.setColor(QPalette::Base, QColor(0x232323));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(0xEEEEEE));
+    dark.setColor(QPalette::PlaceholderText, QColor(0x9A9A9A));
+
+    const auto shownColours = [this] {
+        Settle();
+        const QList<QWidget*> panes = Main().SheetWindow()->findChildren<QWidget*>();
+        const auto address =
+            std::ranges::find_if(panes, [](QWidget* pane) { return dynamic_cast<tAddressBox*>(pane); });
+        const QImage box = (*address)->grab().toImage();
+        const QColor background = box.pixelColor(box.width() - 4, box.height() / 2);
+        int farthest = 0;  // the text, as it stands out from the background
+        for (int y = 2; y < box.height() - 2; ++y) {
+            for (int x = 2; x < box.width() - 2; ++x)
+                farthest =
+                    std::max(farthest, std::abs(box.pixelColor(x, y).lightness() - background.lightness()));
+        }
+        return std::pair(background, farthest);
+    };
+    for (const QPalette& palette : {dark, light}) {
+        QApplication::setPalette(palette);
+        const auto [background, contrast] = shownColours();
+        EXPECT_EQ(background, Editor().palette().color(QPalette::Base)) << background.name().toStdString();
+        EXPECT_GT(contrast, 80);
+    }
+
+    // Colours that the user has chosen for the box stay its own.
+    const tScopedValue chosen(SheetColourPairs[kAddressBoxPair], {0, 14});
+    QApplication::setPalette(dark);
+    EXPECT_EQ(shownColours().first, CellColours(kAddressBoxPair).background);
+    QApplication::setPalette(light);
 }
 
 TEST_F(SheetPanesTest, HeadersSelectWholeLinesAndTheCornerTheUsedRange) {

@@ -1,0 +1,35 @@
+// The character sets by which metafiles say in which code page a font's texts are written.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace zp {
+
+inline constexpr int kShiftJisCharacterSet = 128;
+inline constexpr int kHangulCharacterSet = 129;
+inline constexpr int kChineseSimplifiedCharacterSet = 134;
+inline constexpr int kChineseTraditionalCharacterSet = 136;
+
+// Their code pages write a character in one byte or in two.
+constexpr bool HasDoubleBytes(int characterSet) {
+    return characterSet == kShiftJisCharacterSet || characterSet == kHangulCharacterSet ||
+           characterSet == kChineseSimplifiedCharacterSet || characterSet == kChineseTraditionalCharacterSet;
+}
+
+// The bytes of the character that the text begins with: two where a double-byte code page has a lead byte
+// with a byte behind it, else one.
+constexpr std::size_t CharacterLength(std::string_view text, int characterSet) {
+    if (text.size() < 2) return text.size();
+    const auto lead = static_cast<unsigned char>(text.front());
+    switch (characterSet) {
+    case kShiftJisCharacterSet:
+        return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1;
+    case kHangulCharacterSet:
+    case kChineseSimplifiedCharacterSet:
+    case kChineseTraditionalCharacterSet: return lead >= 0x81 && lead <= 0xFE ? 2 : 1;
+    default: return 1;
+    }
+}
+
+}  // namespace zp

@@ -1,0 +1,150 @@
+#!/usr/bin/python3
+"""Exchanges cells with LibreOffice Calc through its clipboard, run headless.
+
+Usage: calc_exchange.py <folder>
+Reads from the folder "ours.dif" and "ours.txt", the DIF and the text that we put on the clipboard. Writes:
+  pasted-dif.txt   the cells that Calc's Paste Special of that DIF makes
+  pasted-text.txt  the cells that Calc's import of that text makes, with the tab as separator, as its Text
+                   Import dialog does when the user accepts it (the dialog cannot open without a display)
+  theirs.dif, theirs.txt  what Calc puts on the clipboard for the cells that it is given on standard input
+A cell is written as "A1 VALUE 1.5" or "A1 TEXT some text", one a line; empty cells are left out.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import uno
+import unohelper
+from com.sun.star.beans import PropertyValue
+from com.sun.star.datatransfer import DataFlavor, XTransferable
+
+DIF = 'application/x-openoffice-dif;windows_formatname="DIF"'
+TEXT = "text/plain;charset=utf-16"
+DIF_FORMAT_ID = 60  # Calc's number for DIF among the formats of Paste Special
+
+
+def prop(name, value):
+    p = PropertyValue()
+    p.Name, p.Value = name, value
+    return p
+
+
+class Offer(unohelper.Base, XTransferable):
+    def __init__(self, items):
+        self.items = items
+
+    def getTransferDataFlavors(self):
+        flavors = []
+        for mime in self.items:
+            f = DataFlavor()
+            f.MimeType, f.HumanPresentableName = mime, mime
+            f.DataType = uno.getTypeByName("string" if mime == TEXT else "[]byte")
+            flavors.append(f)
+        return tuple(flavors)
+
+    def isDataFlavorSupported(self, flavor):
+        return flavor.MimeType in self.items
+
+    def getTransferData(self, flavor):
+        data = self.items[flavor.MimeType]
+        return data if isinstance(data, str) else uno.ByteSequence(data)
+
+
+def cells_of(sheet):
+    """The cells of A1:H8, read in one call."""
+    lines = []
+    for row, values in enumerate(sheet.getCellRangeByName("A1:H8").getDataArray()):
+        for column, value in enumerate(values):
+            name = chr(ord("A") + column) + str(row + 1)
+            if isinstance(value, float):
+                lines.append(f"{name} VALUE {value!r}")
+            elif value != "":
+                lines.append(f"{name} TEXT {value}")
+    return "\n".join(lines) + "\n"
+
+
+def connect(pipe, process):
+    local = uno.getComponentContext()
+    resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+    deadline = time.monotonic() + 60
+    while True:
+        try:
+            return resolver.resolve(f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext")
+        except Exception:
+            if time.monotonic() > deadline or process.poll() is not None:
+                raise
+            time.sleep(0.1)
+
+
+def main(folder):
+    profile = tempfile.mkdtemp()
+    pipe = f"zp_exchange_{os.getpid()}"
+    process = subprocess.Popen(
+        ["soffice", "--headless", "--invisible", "--norestore", "--nologo", "--nodefault",
+         f"-env:UserInstallation=file://{profile}", f"--accept=pipe,name={pipe};urp;"],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        context = connect(pipe, process)
+        services = context.ServiceManager
+        desktop = services.createInstanceWithContext("com.sun.star.frame.Desktop", context)
+        dispatcher = services.createInstanceWithContext("com.sun.star.frame.DispatchHelper", context)
+        clipboard = services.createInstanceWithContext("com.sun.star.datatransfer.clipboard.SystemClipboard",
+                                                       context)
+
+        def new_sheet():
+            document = desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0,
+                                                    (prop("Hidden", True),))
+            return document, document.getSheets().getByIndex(0)
+
+        # Our text, split at tabs, as UTF-8.
+        url = uno.systemPathToFileUrl(os.path.abspath(os.path.join(folder, "ours.txt")))
+        document = desktop.loadComponentFromURL(url, "_blank", 0, (
+            prop("Hidden", True), prop("FilterName", "Text - txt - csv (StarCalc)"),
+            prop("FilterOptions", "9,34,76,1")))
+        with open(os.path.join(folder, "pasted-text.txt"), "w", encoding="utf-8") as f:
+            f.write(cells_of(document.getSheets().getByIndex(0)))
+        document.close(True)
+
+        # What Calc offers for cells of its own: one entry a line, the columns split at tabs.
+        document, sheet = new_sheet()
+        for row, line in enumerate(sys.stdin.read().splitlines()):
+            for column, entry in enumerate(line.split("\t")):
+                if entry:
+                    sheet.getCellByPosition(column, row).setFormula(entry)
+        used = sheet.createCursor()
+        used.gotoEndOfUsedArea(False)
+        end = used.getRangeAddress()
+        controller = document.getCurrentController()
+        controller.select(sheet.getCellRangeByPosition(0, 0, end.EndColumn, end.EndRow))
+        offered = controller.getTransferable()
+        for mime, name in ((DIF, "theirs.dif"), (TEXT, "theirs.txt")):
+            flavor = next(f for f in offered.getTransferDataFlavors() if f.MimeType == mime)
+            data = offered.getTransferData(flavor)
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(data.encode("utf-8") if isinstance(data, str) else data.value)
+        document.close(True)
+
+        # Our DIF, through Paste Special.
+        document, sheet = new_sheet()
+        with open(os.path.join(folder, "ours.dif"), "rb") as f:
+            clipboard.setContents(Offer({DIF: f.read()}), None)
+        controller = document.getCurrentController()
+        controller.select(sheet.getCellRangeByName("A1"))
+        dispatcher.executeDispatch(controller.getFrame(), ".uno:ClipboardFormatItems", "", 0,
+                                   (prop("SelectedFormat", DIF_FORMAT_ID),))
+        # Headless, the program fails a moment after this paste, so the cells are read at once, and last.
+        pasted = cells_of(sheet)
+        with open(os.path.join(folder, "pasted-dif.txt"), "w", encoding="utf-8") as f:
+            f.write(pasted)
+    finally:
+        process.kill()
+        process.wait()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
