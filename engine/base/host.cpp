@@ -1,5 +1,6 @@
 #include "engine/base/host.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/encoding.h"
@@ -86,6 +87,35 @@ tProgressScope::tProgressScope(std::string_view status, std::int64_t total) {
 tProgressScope::~tProgressScope() {
     ClearStatus();
     EndProgress();
+}
+
+namespace {
+
+int BusyHolders = 0;
+
+}  // namespace
+
+void HoldBusyCursor() {
+    if (BusyHolders++ == 0) SetBusyCursor(true);
+}
+
+void ReleaseBusyCursor() {
+    if (--BusyHolders == 0) SetBusyCursor(false);
+}
+
+tLongOperation::tLongOperation(std::string_view status, std::int64_t total, std::string_view breakQuestion)
+    : progress_(status, total),
+      breakQuestion_(breakQuestion),
+      stride_(std::max<std::int64_t>(total / kUpdates, 1)),
+      nextUpdate_(stride_) {}
+
+bool tLongOperation::Advance(std::int64_t work) {
+    done_ += work;
+    if (stopped_ || done_ < nextUpdate_) return !stopped_;
+    nextUpdate_ = done_ + stride_;
+    SetProgressPosition(done_);
+    if (!breakQuestion_.empty() && Host().PollBreak()) stopped_ = QueryBox(breakQuestion_);
+    return !stopped_;
 }
 
 }  // namespace zp

@@ -89,13 +89,17 @@ void EndProgress();
 
 void RequestCommandRefresh();
 
+// These nest, unlike SetBusyCursor: the hourglass stays until the outermost holder lets it go.
+void HoldBusyCursor();
+void ReleaseBusyCursor();
+
 // Shows the hourglass for as long as it lives.
 class tBusyScope {
 public:
-    tBusyScope() { SetBusyCursor(true); }
+    tBusyScope() { HoldBusyCursor(); }
     tBusyScope(const tBusyScope&) = delete;
     tBusyScope& operator=(const tBusyScope&) = delete;
-    ~tBusyScope() { SetBusyCursor(false); }
+    ~tBusyScope() { ReleaseBusyCursor(); }
 };
 
 // Shows a status text and the progress gauge for as long as it lives.
@@ -105,6 +109,30 @@ public:
     tProgressScope(const tProgressScope&) = delete;
     tProgressScope& operator=(const tProgressScope&) = delete;
     ~tProgressScope();
+};
+
+// A command that works through many rows or cells: the hourglass, a status text and the gauge for as long as
+// it lives. With a question it also looks for Ctrl+Break, and asks it before the command stops. The gauge
+// moves, and the windows repaint, a few hundred times at most.
+class tLongOperation {
+public:
+    tLongOperation(std::string_view status, std::int64_t total, std::string_view breakQuestion = {});
+    tLongOperation(const tLongOperation&) = delete;
+    tLongOperation& operator=(const tLongOperation&) = delete;
+
+    // Counts work done. False once the user has confirmed Ctrl+Break, and from then on.
+    bool Advance(std::int64_t work = 1);
+
+private:
+    static constexpr std::int64_t kUpdates = 256;
+
+    tBusyScope busy_;
+    tProgressScope progress_;
+    std::string breakQuestion_;
+    std::int64_t done_ = 0;
+    std::int64_t stride_;
+    std::int64_t nextUpdate_;
+    bool stopped_ = false;
 };
 
 }  // namespace zp

@@ -41,8 +41,9 @@ public:
     void Run();
 
     tEvalContext& Context() { return context_; }
+    const tEvalContext& Context() const { return context_; }
     // After a failure it is whatever lay at the bottom of the stack.
-    double Value() const { return formula_.Has(FF_PROCEDURE) ? 0 : stack_[0].number; }
+    double Value() const { return formula_.code.CallsProcedure() ? 0 : stack_[0].number; }
     // The mode of the repeat clause, if there is one.
     std::optional<tInstruction> FindRepeat() const;
 
@@ -56,11 +57,17 @@ private:
     bool Step();
     void ReportDepth(int depth);
     tInstruction Take() { return std::exchange(at_, at_.Next()); }
+    template <tOpcode opcode>
+    tInstruction Take() {
+        return std::exchange(at_, at_.NextAfter<opcode>());
+    }
     void Push(tEntry entry);
+    void PushNumber(double number);
     void Replace(double result);
     void EvalUnary(const tUnaryOperation& operation);
     void EvalBinary(const tBinaryOperator& binary);
     void Fetch();
+    void FetchCell(tInstruction reference);
     void Call(tInstruction call);
     double RunProcedure(const tOperation& procedure, const tEvalArgs& arguments);
     tEvalArg Decode(const tEntry& entry, tArgKind kind) const;
@@ -94,16 +101,24 @@ bool tEvaluation::Step() {
     switch (at_.Opcode()) {
     case OP_COMMENT:
     case OP_REPEAT: return false;
-    case OP_NUMBER: Push({Take().Number()}); break;
-    case OP_CELL: Push({0, Take()}); break;
+    case OP_NUMBER: PushNumber(Take<OP_NUMBER>().Number()); break;
+    case OP_CELL:
+        // Most references are cells of the formula's own worksheet, which are read at once.
+        if (at_.NextAfter<OP_CELL>().Opcode() == OP_FETCH) {
+            FetchCell(Take<OP_CELL>());
+            Take<OP_FETCH>();
+        } else {
+            Push({0, Take<OP_CELL>()});
+        }
+        break;
     case OP_SHEET: Take(); break;
     case OP_FETCH:
-        Take();
+        Take<OP_FETCH>();
         Fetch();
         break;
     case OP_NAN: ReportEvalError(context_, tEvalError::NotAvailable); break;
-    case OP_UNARY: EvalUnary(UnaryOperationAt(Take())); break;
-    case OP_BINARY: EvalBinary(BinaryOperatorAt(Take())); break;
+    case OP_UNARY: EvalUnary(UnaryOperationAt(Take<OP_UNARY>())); break;
+    case OP_BINARY: EvalBinary(BinaryOperatorAt(Take<OP_BINARY>())); break;
     case OP_AGGREGATE:
     case OP_FUNCTION:
     case OP_PROCEDURE: Call(Take()); return !context_.skipped;
@@ -115,6 +130,12 @@ bool tEvaluation::Step() {
 inline void tEvaluation::Push(tEntry entry) {
     if (depth_ == kStackSize) return ReportDepth(depth_ + 1);
     stack_[depth_++] = entry;
+}
+
+// A number is never decoded as a reference or a text, so its source is left as it was.
+inline void tEvaluation::PushNumber(double number) {
+    if (depth_ == kStackSize) return ReportDepth(depth_ + 1);
+    stack_[depth_++].number = number;
 }
 
 // The one place where results reach the stack, so that nothing infinite ever does.
@@ -147,6 +168,18 @@ inline void tEvaluation::Fetch() {
             return;
         }
     }
+    ReportEvalError(context_, tEvalError::NotAvailable);
+}
+
+// The same for an unqualified cell, without making the whole address.
+inline void tEvaluation::FetchCell(tInstruction reference) {
+    const tAddressFlags flags = reference.AddressFlags();
+    if (!(flags & ADDR_NONE)) {
+        const tCellPosition cell = reference.CellAt(Cell());
+        if (const auto value = context_.sheet.GetValue(cell.column, cell.row, flags & ADDR_ZERO_DEFAULT))
+            return PushNumber(*value);
+    }
+    PushNumber(0);
     ReportEvalError(context_, tEvalError::NotAvailable);
 }
 
@@ -201,14 +234,11 @@ double tEvaluation::RunProcedure(const tOperation& procedure, const tEvalArgs& a
 }
 
 std::optional<tInstruction> tEvaluation::FindRepeat() const {
-    for (tInstruction at = at_; at != formula_.code.end(); ++at) {
+    // A comment comes last, so an expression that ran to its end has told where it stopped.
+    for (tInstruction at = at_; at != formula_.code.end() && at.Opcode() != OP_COMMENT; ++at) {
         if (at.Opcode() == OP_REPEAT) return at.Next();
     }
     return std::nullopt;
-}
-
-void NotifyResult(int column, int row) {
-    NotifyCellsChanged(column, row, column + 1, row, CHANGED_SPILL);
 }
 
 // Writes the formula's results for the rows below it, and gives CS_ERROR if any of them was an error.
@@ -228,33 +258,55 @@ tCellState Repeat(tWorksheet& sheet, const tCompiledFormula& formula, tInstructi
         evaluation.Run();
         const tEvalContext& context = evaluation.Context();
         if (context.skipped) continue;
-        sheet.SetNumber(formula.column, row, evaluation.Value(), context.flags | CS_EVALUATED);
-        NotifyResult(formula.column, row);
+        if (sheet.SetNumber(formula.column, row, evaluation.Value(), context.flags | CS_EVALUATED))
+            NotifyCellsChanged(formula.column, row, formula.column + 1, row, CHANGED_SPILL);
         errors |= context.flags & CS_ERROR;
         if (context.flags & stopFlags) break;
     }
     return errors;
 }
 
-}  // namespace
+// What the evaluation gave; the caller has written the result into the formula's cell.
+inline tFormulaOutcome Finish(tWorksheet& sheet, const tEvaluation& evaluation,
+                              const tCompiledFormula& formula, bool changed) {
+    const tCellState flags = evaluation.Context().flags;
+    if (!formula.code.HasRepeatClause()) return {flags, changed};
+    const auto repeat = evaluation.FindRepeat();
+    const tCellState repeatErrors = repeat ? Repeat(sheet, formula, *repeat) : 0;
+    return {static_cast<tCellState>(flags | repeatErrors), changed};
+}
 
-tCellState EvaluateFormula(tWorksheet& sheet, tCompiledFormula formula) {
+// A procedure may replace its own cell, and the code with it, so it runs on a copy of the formula, whose cell
+// is looked for afterwards.
+tFormulaOutcome EvaluateProcedure(tWorksheet& sheet, const tCompiledFormula formula) {
     tEvaluation evaluation(sheet, formula, formula.row);
     evaluation.Run();
     tEvalContext& context = evaluation.Context();
-    if (context.skipped) return 0;
+    if (context.skipped) return {};
 
     // Whatever has taken the formula's place meanwhile keeps its own value.
     const tCellEmpty* cell = sheet.GetCell(formula.column, formula.row);
     if (!cell) ReportEvalError(context, tEvalError::NoFormulaCell);
     if (!cell || !cell->AsFormula() || !cell->AsFormula()->Formula().code.IsCopyOf(formula.code)) {
-        return context.flags;
+        return {context.flags};
     }
+    const bool changed =
+        sheet.SetFormulaResult(formula.column, formula.row, evaluation.Value(), context.flags);
+    return Finish(sheet, evaluation, formula, changed);
+}
 
-    sheet.SetFormulaResult(formula.column, formula.row, evaluation.Value(), context.flags);
-    NotifyResult(formula.column, formula.row);
-    const auto repeat = evaluation.FindRepeat();
-    return context.flags | (repeat ? Repeat(sheet, formula, *repeat) : 0);
+}  // namespace
+
+tFormulaOutcome EvaluateFormula(tWorksheet& sheet, tCellFormula& cell) {
+    const tCompiledFormula& formula = cell.Formula();
+    if (formula.code.CallsProcedure()) return EvaluateProcedure(sheet, formula);
+
+    // Other formulas write only below their cell, and no command runs meanwhile, so the cell stays.
+    tEvaluation evaluation(sheet, formula, formula.row);
+    evaluation.Run();
+    const bool changed = cell.SetValue(evaluation.Value(), evaluation.Context().flags);
+    if (changed) sheet.SetModified(true);
+    return Finish(sheet, evaluation, formula, changed);
 }
 
 }  // namespace zp

@@ -5,8 +5,15 @@
 
 namespace zp {
 
-// Evaluates the formula in its own cell, stores the result there and runs the repeat clause. It takes a copy,
-// because the cell may be replaced meanwhile. A procedure that is already running is passed over.
-tCellState EvaluateFormula(tWorksheet& sheet, tCompiledFormula formula);
+// What the evaluation of a formula in its own cell gave.
+struct tFormulaOutcome {
+    tCellState flags = 0;  // CS_ERROR and CS_NOT_AVAILABLE, of the cell and of its repeat clause
+    bool changed = false;  // the formula's own cell took another value or state
+};
+
+// Evaluates the formula in its own cell, stores the result there and runs the repeat clause. The caller
+// reports the change of the formula's own cell; the rows of a repeat clause and the results of a procedure
+// are reported as they are written. A procedure that is already running is passed over.
+tFormulaOutcome EvaluateFormula(tWorksheet& sheet, tCellFormula& cell);
 
 }  // namespace zp

@@ -127,6 +127,8 @@ void RunProgram(tEvalContext& context, tEvalArg range, std::string_view programT
 
 constexpr double kDefaultTolerance = 1e-5;
 
+constexpr bool kReadsPlace = true;
+
 // clang-format off
 constexpr tOperation kStatisticTable[] = {
     Statistic<tStatistic::Mean>("mean"),
@@ -148,8 +150,8 @@ constexpr tOperation kStatisticTable[] = {
 
 constexpr tOperation kFunctionTable[] = {
     {1,  "pi",           {},                               Plain<Pi>},
-    {2,  "row",          {},                               InContext<RowNumber>},
-    {3,  "col",          {},                               InContext<ColumnNumber>},
+    {2,  "row",          {},                               InContext<RowNumber>, 0, 0, 0, kReadsPlace},
+    {3,  "col",          {},                               InContext<ColumnNumber>, 0, 0, 0, kReadsPlace},
     {4,  "rand",         {},                               Plain<NextRandom>},
     {5,  "rmm",          {Chemical},                       InContext<MassOf>},
     {6,  "cell",         {Number, Number},                 InContext<CellValue>, 0, 0, FF_REFERENCES},

@@ -30,16 +30,18 @@ bool Spend(int work) {
         State.incomplete = true;
         return false;
     }
-    State.interrupted = Host().PollBreak() && QueryBox("Terminate the current iterative calculation?");
+    State.interrupted =
+        Host().PollBreak() &&
+        QueryBox(State.iterationNesting > 0 ? "Terminate the current iterative calculation?"
+                                            : "Stop the recalculation? The cells that it has not "
+                                              "reached keep their old values.");
     State.workLeft = State.interrupted ? kWorkAfterBreak : kWorkPerPoll;
     return true;
 }
 
 }  // namespace
 
-tCalculation::tCalculation() {
-    ++State.depth;
-}
+tCalculation::tCalculation() : outermost_(State.depth++ == 0) {}
 
 tCalculation::~tCalculation() {
     if (--State.depth > 0) return;
@@ -62,12 +64,13 @@ bool BeginIteration() {
         return false;
     }
     ++State.iterationNesting;
-    SetBusyCursor(true);
+    HoldBusyCursor();
     return true;
 }
 
 void EndIteration() {
-    if (--State.iterationNesting == 0) SetBusyCursor(false);
+    --State.iterationNesting;
+    ReleaseBusyCursor();
 }
 
 bool ContinueIteration() {

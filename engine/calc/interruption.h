@@ -15,6 +15,12 @@ public:
     tCalculation(const tCalculation&) = delete;
     tCalculation& operator=(const tCalculation&) = delete;
     ~tCalculation();
+
+    // Not within another calculation.
+    bool IsOutermost() const { return outermost_; }
+
+private:
+    bool outermost_;
 };
 
 // To be asked before each evaluation; on false the rest is left as it is.

@@ -1,4 +1,8 @@
 // The worksheet's operations that need the compiler or the evaluator: entry and recalculation.
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "engine/base/host.h"
 #include "engine/calc/evaluator.h"
 #include "engine/calc/interruption.h"
@@ -27,12 +31,32 @@ tEntryKind EntryKind(const tCellEmpty& cell) {
                                : tEntryKind::Text;
 }
 
-tCellState Recalculate(tWorksheet& sheet, const tCellEmpty* cell, bool forced) {
-    if (!cell || !cell->AsFormula()) return 0;
-    const tCompiledFormula& formula = cell->AsFormula()->Formula();
-    return (forced || formula.Has(FF_REFERENCES)) && ContinueCalculation() ? EvaluateFormula(sheet, formula)
-                                                                           : 0;
+tFormulaOutcome Recalculate(tWorksheet& sheet, tCellEmpty* cell, bool forced) {
+    tCellFormula* formula = cell ? cell->AsFormula() : nullptr;
+    if (!formula || (!forced && !formula->Formula().ReadsCellsOrPlace())) return {};
+    return ContinueCalculation() ? EvaluateFormula(sheet, *formula) : tFormulaOutcome{};
 }
+
+// The rows of one column whose formulas changed value or state, reported together.
+class tChangedRows {
+public:
+    explicit tChangedRows(int column) : column_(column) {}
+    tChangedRows(const tChangedRows&) = delete;
+    tChangedRows& operator=(const tChangedRows&) = delete;
+    ~tChangedRows() {
+        if (last_ >= 0) NotifyCellsChanged(column_, first_, column_ + 1, last_, CHANGED_SPILL);
+    }
+
+    void Add(int row) {
+        first_ = std::min(first_, row);
+        last_ = std::max(last_, row);
+    }
+
+private:
+    int column_;
+    int first_ = kRowCount;
+    int last_ = -1;
+};
 
 }  // namespace
 
@@ -51,24 +75,49 @@ tEntryResult tWorksheet::ParseInput(int column, int row, std::string_view text, 
 
 tCellState tWorksheet::RecalcCell(int column, int row, bool forced) {
     const tCalculation calculation;
-    return Recalculate(*this, GetCell(column, row), forced);
+    const tFormulaOutcome outcome = Recalculate(*this, FindCell(column, row), forced);
+    if (outcome.changed) tChangedRows(column).Add(row);
+    return outcome.flags;
 }
 
 void tWorksheet::RecalcRange(tCellAddress range, bool forced) {
     const tCalculation calculation;
     ClipToUsed(range);
+    // Moved formulas that lie in the range are brought up to date here, if they need to be.
+    if (!movedFormulas_.IsNone()) {
+        tCellAddress moved = movedFormulas_;
+        ClipToUsed(moved);
+        if (moved.RowCount() <= 0 || moved.ColumnCount() <= 0 ||
+            (range.Contains(moved.firstColumn, moved.firstRow) &&
+             range.Contains(moved.lastColumn, moved.lastRow)))
+            movedFormulas_ = {};
+    }
+    // Procedures recalculate ranges too, and often; only a recalculation of its own shows its progress.
+    std::optional<tLongOperation> progress;
+    if (calculation.IsOutermost() && !range.IsNone())
+        progress.emplace("Recalculating...", range.ColumnCount());
+
     tCellState flags = 0;
     for (int column = range.firstColumn; column <= range.lastColumn && !range.IsNone(); ++column) {
+        if (progress) progress->Advance();
         if (ColumnAbsent(column)) continue;
-        for (int row = range.firstRow; row <= range.lastRow; ++row)
-            flags |= Recalculate(*this, GetCell(column, row), forced);
+        tChangedRows changed(column);
+        for (int row = range.firstRow; row <= range.lastRow; ++row) {
+            const tFormulaOutcome outcome = Recalculate(*this, FindCell(column, row), forced);
+            flags |= outcome.flags;
+            if (outcome.changed) changed.Add(row);
+        }
     }
-    NotifyCellsChanged(range.firstColumn, range.firstRow, range.lastColumn, range.lastRow, CHANGED_SEND);
+    SendChangedCells();
     if (flags & CS_ERROR) ShowMessages();
 }
 
 void tWorksheet::RecalcAll() {
     RecalcRange(tCellAddress::All(), true);
+}
+
+void tWorksheet::RecalcMovedFormulas() {
+    if (!movedFormulas_.IsNone()) RecalcRange(std::exchange(movedFormulas_, {}), false);
 }
 
 }  // namespace zp

@@ -1,6 +1,7 @@
 // The postfix byte code in which formulas are kept, run and stored.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -73,6 +74,14 @@ constexpr std::size_t FixedSize(tOpcode opcode) {
     }
 }
 
+// The same, looked up by the interpreter at every step.
+inline constexpr auto kFixedSizes = [] {
+    std::array<std::uint8_t, 256> sizes{};
+    for (std::size_t opcode = 0; opcode < sizes.size(); ++opcode)
+        sizes[opcode] = static_cast<std::uint8_t>(FixedSize(tOpcode(opcode)));
+    return sizes;
+}();
+
 // A place in sound code, and the operand of the instruction that stands there.
 class tInstruction {
 public:
@@ -80,7 +89,7 @@ public:
     explicit tInstruction(const std::uint8_t* start) : start_(start) {}
 
     tOpcode Opcode() const { return tOpcode{*start_}; }
-    std::size_t Size() const { return FixedSize(Opcode()) + (HasText(Opcode()) ? start_[1] : 0); }
+    std::size_t Size() const { return kFixedSizes[*start_] + (HasText(Opcode()) ? start_[1] : 0); }
     std::span<const std::uint8_t> Bytes() const { return {start_, Size()}; }
 
     double Number() const { return Operand<double>(0); }
@@ -97,6 +106,20 @@ public:
     }
 
     tInstruction Next() const { return tInstruction(start_ + Size()); }
+    // For a caller that knows the opcode, which has no text.
+    template <tOpcode opcode>
+    tInstruction NextAfter() const {
+        static_assert(!HasText(opcode));
+        return tInstruction(start_ + FixedSize(opcode));
+    }
+
+    // The cell of a single-cell reference, made absolute like Address; it may lie beyond the sheet.
+    tCellPosition CellAt(tCellPosition base) const {
+        const auto flags = Operand<tAddressFlags>(0);
+        return {Word(1) + (flags & ADDR_COLUMNS_RELATIVE ? base.column : 0),
+                Word(2) + (flags & ADDR_ROWS_RELATIVE ? base.row : 0)};
+    }
+    tAddressFlags AddressFlags() const { return Operand<tAddressFlags>(0); }
 
     // These let the code be walked with a range-based loop.
     tInstruction operator*() const { return *this; }
@@ -138,13 +161,20 @@ public:
     tInstruction end() const { return tInstruction(Bytes().data() + Bytes().size()); }
 
     bool IsCopyOf(const tByteCode& other) const { return block_ == other.block_; }
+    // These are read from the code, whatever the flags of a formula say.
+    bool CallsProcedure() const { return block_ && block_->callsProcedure; }
+    bool HasRepeatClause() const { return block_ && block_->repeats; }
 
 private:
     // The code follows it.
     struct tHeader {
         std::uint32_t users;
-        std::uint32_t length;
+        std::uint16_t length;
+        bool callsProcedure;
+        bool repeats;
     };
+
+    void Summarize(std::span<const std::uint8_t> bytes);
 
     tHeader* block_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/formula/code_check.h"
 #include "engine/formula/code_writer.h"
+#include "engine/formula/operations.h"
 
 namespace zp {
 
@@ -36,6 +37,15 @@ void tCompiledFormula::Store(tOutStream& out) const {
     out.WriteI16(row);
     out.WriteU16(static_cast<int>(code.Bytes().size()));
     out.Write(code.Bytes());
+}
+
+bool tCompiledFormula::ReadsCellsOrPlace() const {
+    if (Has(FF_REFERENCES)) return true;
+    for (const tInstruction at : code) {
+        if (at.Opcode() == OP_REPEAT) return true;
+        if (at.Opcode() == OP_FUNCTION && OperationAt(at).readsPlace) return true;
+    }
+    return false;
 }
 
 tRenameResult RENAMESHEETREFS(tCompiledFormula& formula, std::string_view oldName, std::string_view newName) {

@@ -31,6 +31,9 @@ struct tCompiledFormula {
     void Store(tOutStream& out) const;
 
     bool Has(tFormulaFlags mask) const { return (flags & mask) != 0; }
+    // Whether another evaluation may give another result: the formula reads cells, or its result or the rows
+    // that its repeat clause writes depend on its place.
+    bool ReadsCellsOrPlace() const;
     tCellPosition Position() const { return {column, row}; }
     void MoveTo(tCellPosition position) {
         column = static_cast<std::int16_t>(position.column);

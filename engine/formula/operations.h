@@ -50,6 +50,7 @@ struct tOperation {
     int optionalCount = 0;  // the last so many arguments may be left out, all together
     double defaultValue = 0;
     tFormulaFlags flags = 0;  // those that its arguments do not bring
+    bool readsPlace = false;  // the result depends on the cell that is evaluated
 
     constexpr std::span<const tArgKind> Arguments() const {
         return {argumentKinds.begin(), std::ranges::find(argumentKinds, tArgKind::None)};

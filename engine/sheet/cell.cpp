@@ -197,15 +197,6 @@ tCellPtr tCellConstant::Clone() const {
     return std::make_unique<tCellConstant>(*this);
 }
 
-bool tCellConstant::SetValue(double value, tCellState state) {
-    if (!std::isfinite(value)) {
-        value = 0;
-        if (!(state & CS_NO_VALUE)) state |= CS_ERROR;
-    }
-    const bool stateChanged = SetState(state);
-    return std::exchange(value_, value) != value || stateChanged;
-}
-
 // tCellFormula
 
 // Files hold arbitrary bytes as the value of a procedure.

@@ -1,10 +1,12 @@
 // The five kinds of cell: empty, text, repeated character, constant and formula.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/cell_format.h"
 #include "engine/base/stream_types.h"
@@ -128,7 +130,15 @@ public:
 
     double Value() const { return value_; }
     bool SetValue(double value) { return SetValue(value, GetState()); }
-    bool SetValue(double value, tCellState state);
+    // Recalculation calls it for every formula, so it is inline.
+    bool SetValue(double value, tCellState state) {
+        if (!std::isfinite(value)) {
+            value = 0;
+            if (!(state & CS_NO_VALUE)) state |= CS_ERROR;
+        }
+        const bool stateChanged = SetState(state);
+        return std::exchange(value_, value) != value || stateChanged;
+    }
 
 protected:
     tCellConstant(tCellKind kind, tCellFormat format) : tCellEmpty(kind, format) {}

@@ -22,4 +22,10 @@ void NotifyCellsChanged(int firstColumn, int firstRow, int lastColumn, int lastR
     if (flags & CHANGED_SEND) Host().CellsChanged(std::exchange(range, {}));
 }
 
+void SendChangedCells() {
+    if (PendingRange.flags != 0)
+        NotifyCellsChanged(PendingRange.firstColumn, PendingRange.firstRow, PendingRange.lastColumn,
+                           PendingRange.lastRow, CHANGED_SEND);
+}
+
 }  // namespace zp

@@ -86,8 +86,10 @@ int CompareSortKeys(const std::vector<tKeyColumn>& keys, int i, int j) {
 
 // Row i of the block gets the cells of row order[i].
 void ReorderRows(tWorksheet& sheet, const tCellAddress& block, const std::vector<int>& order) {
+    // It runs to its end, since one that stopped half-way would tear the rows apart.
+    tLongOperation progress("Sorting...", block.ColumnCount());
     std::vector<tCellPtr> cells(order.size());
-    for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
+    for (int column = block.firstColumn; column <= block.lastColumn && progress.Advance(); ++column) {
         for (int row = block.firstRow; tCellPtr & cell : cells) cell = sheet.TakeCell(column, row++);
         for (int row = block.firstRow; const int from : order)
             sheet.PutCell(column, row++, std::move(cells[from]));
@@ -104,7 +106,8 @@ bool TransposeRange(tCellAddress range, tWorksheet& sheet) {
         return false;
     }
 
-    for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
+    tLongOperation progress("Inverting rows and columns...", range.ColumnCount());
+    for (int column = range.firstColumn; column <= range.lastColumn && progress.Advance(); ++column) {
         for (int row = range.firstRow; row <= range.lastRow; ++row) {
             // Two places that both lie in the block trade once, from the one above the diagonal.
             const tCellPosition target = Mirrored(range, column, row);

@@ -85,7 +85,7 @@ tCellPtr tWorksheet::TakeCell(int column, int row) {
 
 // Counts a cell that is arriving, and tells a formula where it stands.
 void tWorksheet::AdoptCell(int column, int row, tCellEmpty& cell) {
-    if (tCellFormula* formula = cell.AsFormula()) formula->Formula().MoveTo({column, row});
+    if (tCellFormula* formula = cell.AsFormula()) PlaceFormula(*formula, column, row);
     if (row >= std::ssize(cellsInRow_)) cellsInRow_.resize(row + 1);
     ++cellsInRow_[row];
     lastUsed_ = {std::max(lastUsed_.column, column), std::max(lastUsed_.row, row)};
@@ -114,25 +114,38 @@ const tCellEmpty* tWorksheet::NextCellInRow(int& column, int row) const {
     return nullptr;
 }
 
-void tWorksheet::SetNumber(int column, int row, double value, tCellState state) {
+// A relative reference and the functions row and col give another result in another place.
+void tWorksheet::PlaceFormula(tCellFormula& cell, int column, int row) {
+    tCompiledFormula& formula = cell.Formula();
+    if (formula.Position() == tCellPosition{column, row}) return;
+    formula.MoveTo({column, row});
+    if (movedFormulas_.IsNone()) {
+        movedFormulas_ = tCellAddress::Cell(column, row);
+        return;
+    }
+    movedFormulas_.firstColumn = std::min(movedFormulas_.firstColumn, column);
+    movedFormulas_.firstRow = std::min(movedFormulas_.firstRow, row);
+    movedFormulas_.lastColumn = std::max(movedFormulas_.lastColumn, column);
+    movedFormulas_.lastRow = std::max(movedFormulas_.lastRow, row);
+}
+
+bool tWorksheet::SetNumber(int column, int row, double value, tCellState state) {
     if (tCellEmpty* cell = FindCell(column, row); cell && cell->Kind() == tCellKind::Constant) {
-        NoteChange(cell->AsConstant()->SetValue(value, state));
-    } else {
-        PutCell(column, row, std::make_unique<tCellConstant>(CellFormat(column, row), value, state));
+        return NoteChange(cell->AsConstant()->SetValue(value, state));
     }
+    return PutCell(column, row, std::make_unique<tCellConstant>(CellFormat(column, row), value, state));
 }
 
-void tWorksheet::SetText(int column, int row, std::string_view text) {
+bool tWorksheet::SetText(int column, int row, std::string_view text) {
     if (tCellEmpty* cell = FindCell(column, row); cell && cell->Kind() == tCellKind::Text) {
-        NoteChange(static_cast<tCellText*>(cell)->SetText(text));
-    } else {
-        PutCell(column, row, std::make_unique<tCellText>(CellFormat(column, row), text));
+        return NoteChange(static_cast<tCellText*>(cell)->SetText(text));
     }
+    return PutCell(column, row, std::make_unique<tCellText>(CellFormat(column, row), text));
 }
 
-void tWorksheet::SetFormulaResult(int column, int row, double value, tCellState state) {
+bool tWorksheet::SetFormulaResult(int column, int row, double value, tCellState state) {
     tCellEmpty* cell = FindCell(column, row);
-    if (cell && cell->AsFormula()) NoteChange(cell->AsFormula()->SetValue(value, state));
+    return cell && cell->AsFormula() && NoteChange(cell->AsFormula()->SetValue(value, state));
 }
 
 bool tWorksheet::ConvertToConstant(int column, int row) {

@@ -104,12 +104,14 @@ public:
         return zeroDefault ? std::optional(0.0) : std::nullopt;
     }
 
-    // Each replaces a cell of any other kind, and keeps the format of the place.
-    void SetNumber(int column, int row, double value, tCellState state = 0);
-    void SetText(int column, int row, std::string_view text);
+    // Each replaces a cell of any other kind, and keeps the format of the place. They tell whether the cell
+    // changed.
+    bool SetNumber(int column, int row, double value, tCellState state = 0);
+    bool SetText(int column, int row, std::string_view text);
 
-    // Stores the outcome of an evaluation; does nothing where there is no formula.
-    void SetFormulaResult(int column, int row, double value, tCellState state);
+    // Stores the outcome of an evaluation, and tells whether the value or the state changed; does nothing
+    // where there is no formula.
+    bool SetFormulaResult(int column, int row, double value, tCellState state);
     // Replaces a formula by its last value and state.
     bool ConvertToConstant(int column, int row);
 
@@ -153,11 +155,15 @@ public:
     // Turns what the user typed into a cell. The compiler shows the error of an entry that it refuses.
     tEntryResult ParseInput(int column, int row, std::string_view text, bool evaluate = true);
 
-    // Unless they are forced, these pass over formulas that read no cells.
+    // Unless they are forced, these pass over formulas that can only give what they gave before: those that
+    // read no cells and not their own place. A recalculation reports the cells whose value or state changed.
     tCellState RecalcCell(int column, int row, bool forced);
     // Column by column, each from the top. The windows may repaint meanwhile, and Ctrl+Break can end it.
     void RecalcRange(tCellAddress range, bool forced);
     void RecalcAll();
+    // A formula that has come to another place shows what it gave at the old one until it is evaluated again.
+    // Every command that moves or copies cells ends with this; a recalculation that covers them does as well.
+    void RecalcMovedFormulas();
 
 private:
     tCellEmpty* FindCell(int column, int row) { return const_cast<tCellEmpty*>(GetCell(column, row)); }
@@ -165,6 +171,7 @@ private:
     tSheetColumn& MakeColumn(int column);
     void AdoptCell(int column, int row, tCellEmpty& cell);
     void PlaceFormulas(int firstColumn, int lastColumn);
+    void PlaceFormula(tCellFormula& cell, int column, int row);
     void ShrinkExtent(int column, int row);
     void LoadColumns(tInStream& in);
     std::string SpilledText(int column, int row) const;
@@ -175,6 +182,7 @@ private:
     tSheetColumn sentinel_;  // has no cells; its runs hold for whole rows
     std::array<std::unique_ptr<tSheetColumn>, kColumnCount> columns_;
     std::vector<std::uint16_t> cellsInRow_;  // lets the extent shrink without a search through the columns
+    tCellAddress movedFormulas_;             // encloses the formulas moved since they were evaluated, or NONE
 };
 
 }  // namespace zp

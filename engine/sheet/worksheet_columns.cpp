@@ -100,8 +100,8 @@ bool tWorksheet::SwapColumns(int column) {
 void tWorksheet::PlaceFormulas(int firstColumn, int lastColumn) {
     for (int column = firstColumn; column <= lastColumn; ++column) {
         if (!columns_[column]) continue;
-        columns_[column]->ForEachCell([column](int row, tCellEmpty& cell) {
-            if (tCellFormula* formula = cell.AsFormula()) formula->Formula().MoveTo({column, row});
+        columns_[column]->ForEachCell([this, column](int row, tCellEmpty& cell) {
+            if (tCellFormula* formula = cell.AsFormula()) PlaceFormula(*formula, column, row);
         });
     }
 }

@@ -1,6 +1,8 @@
 #include "shell/sheet/cell_edits.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace zp {
@@ -21,6 +23,7 @@ public:
     }
 
     int Length() const { return last - first + 1; }
+    int LaneCount() const { return std::max(lastLane - firstLane + 1, 0); }
 
     const tCellEmpty* Get(int lane, int place) const {
         return vertical_ ? sheet_.GetCell(lane, place) : sheet_.GetCell(place, lane);
@@ -46,10 +49,13 @@ private:
     bool vertical_;
 };
 
+// Column by column, which Ctrl+Break may end between two of them.
 template <class Visitor>
-void ForEachUsedPlace(const tWorksheet& sheet, tCellAddress block, Visitor visit) {
+void ForEachUsedColumn(const tWorksheet& sheet, tCellAddress block, std::string_view status,
+                       std::string_view breakQuestion, Visitor visit) {
     sheet.ClipToUsed(block);
-    for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
+    tLongOperation progress(status, std::max(block.ColumnCount(), 0), breakQuestion);
+    for (int column = block.firstColumn; column <= block.lastColumn && progress.Advance(); ++column) {
         for (int row = block.firstRow; row <= block.lastRow; ++row) visit(column, row);
     }
 }
@@ -66,11 +72,15 @@ bool HasRoomToPush(const tLanes& lanes) {
 }  // namespace
 
 void ClearCells(tWorksheet& sheet, tCellAddress block) {
-    ForEachUsedPlace(sheet, block, [&](int column, int row) { sheet.TakeCell(column, row); });
+    ForEachUsedColumn(sheet, block, "Clearing cells...",
+                      "Stop clearing? The cells cleared so far stay empty.",
+                      [&](int column, int row) { sheet.TakeCell(column, row); });
 }
 
 void ConvertFormulas(tWorksheet& sheet, tCellAddress block) {
-    ForEachUsedPlace(sheet, block, [&](int column, int row) { sheet.ConvertToConstant(column, row); });
+    ForEachUsedColumn(sheet, block, "Converting formulas...",
+                      "Stop converting? The formulas converted so far stay constants.",
+                      [&](int column, int row) { sheet.ConvertToConstant(column, row); });
 }
 
 void FillCells(tWorksheet& sheet, const tCellAddress& block, tOrientation orientation, tFillSource source) {
@@ -80,7 +90,9 @@ void FillCells(tWorksheet& sheet, const tCellAddress& block, tOrientation orient
     const int from = source == tFillSource::First ? lanes.first : lanes.last;
     const int first = from == lanes.first ? lanes.first + 1 : lanes.first;
     const int last = from == lanes.last ? lanes.last - 1 : lanes.last;
-    for (int lane = lanes.firstLane; lane <= lanes.lastLane; ++lane) {
+    tLongOperation progress("Filling cells...", lanes.LaneCount() * std::int64_t{lanes.Length()},
+                            "Stop filling? The cells filled so far keep their new contents.");
+    for (int lane = lanes.firstLane; lane <= lanes.lastLane && progress.Advance(lanes.Length()); ++lane) {
         const tCellEmpty* cell = lanes.Get(lane, from);
         for (int place = first; place <= last; ++place)
             lanes.Put(lane, place, cell ? cell->Clone() : nullptr);
@@ -91,9 +103,11 @@ void FillCells(tWorksheet& sheet, const tCellAddress& block, tOrientation orient
                       false);
 }
 
+// A shift runs to its end, since one that stopped half-way would tear the rows or columns apart.
 void PullCells(tWorksheet& sheet, const tCellAddress& block, tOrientation orientation) {
     const tLanes lanes(sheet, block, orientation);
-    for (int lane = lanes.firstLane; lane <= lanes.lastLane; ++lane) {
+    tLongOperation progress("Deleting cells...", lanes.LaneCount());
+    for (int lane = lanes.firstLane; lane <= lanes.lastLane && progress.Advance(); ++lane) {
         for (int place = lanes.first; place <= lanes.lastUsed; ++place)
             lanes.Put(lane, place, lanes.Take(lane, place + lanes.Length()));
     }
@@ -102,7 +116,8 @@ void PullCells(tWorksheet& sheet, const tCellAddress& block, tOrientation orient
 bool PushCells(tWorksheet& sheet, const tCellAddress& block, tOrientation orientation) {
     const tLanes lanes(sheet, block, orientation);
     if (!HasRoomToPush(lanes)) return false;
-    for (int lane = lanes.firstLane; lane <= lanes.lastLane; ++lane) {
+    tLongOperation progress("Inserting cells...", lanes.LaneCount());
+    for (int lane = lanes.firstLane; lane <= lanes.lastLane && progress.Advance(); ++lane) {
         for (int place = lanes.lastUsed; place >= lanes.first; --place)
             lanes.Put(lane, place + lanes.Length(), lanes.Take(lane, place));
     }

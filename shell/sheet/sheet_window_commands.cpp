@@ -80,8 +80,14 @@ void tSheetWindow::HandleCommands() {
     Handle(SelectAll, [this] { view_.SelectUsedRange(); });
     Handle(EditSelection, [this] { editor_->StartEdit(); });
     Handle(GoToCell, [this] { AskAndGoToCell(this, view_); });
-    Handle(RecalcCells, [this] { view_.ActiveSheet().RecalcRange(view_.SelectionOrCell(), true); });
-    Handle(RecalcAll, [this] { view_.ActiveSheet().RecalcAll(); });
+    Handle(RecalcCells, [this] {
+        view_.ActiveSheet().RecalcRange(view_.SelectionOrCell(), true);
+        ShowStatus("Ready");
+    });
+    Handle(RecalcAll, [this] {
+        view_.ActiveSheet().RecalcAll();
+        ShowStatus("Ready");
+    });
 }
 
 // During an entry these work on its text.
@@ -113,8 +119,11 @@ void tSheetWindow::HandleEdit(tCommand command, std::function<void()> edit) {
     });
 }
 
-// The charts that plot this worksheet hear of it too.
+// Formulas that the edit has moved show their values at their new places. The charts that plot this
+// worksheet hear of it too.
 void tSheetWindow::AnnounceEdit() {
+    view_.ActiveSheet().RecalcMovedFormulas();
+    ShowStatus("Ready");  // after the progress of a long edit
     NotifyCellsChanged(0, 0, kLastColumn, kLastRow, CHANGED_SEND);
     Refresh();
 }

@@ -1,3 +1,6 @@
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include <gmock/gmock.h>
@@ -228,6 +231,62 @@ TEST_F(Evaluator, RecalculatesColumnByColumn) {
     sheet.RecalcAll();
     EXPECT_EQ(sheet.Value("B1"), 2);
     EXPECT_EQ(sheet.Value("A3"), 1);
+}
+
+TEST_F(Evaluator, RecalculationGivesTheBitsOfThePlainArithmetic) {
+    book.Sheet(1).Enter("A1", "9");
+    constexpr int kRows = 40;
+    for (int row = 1; row <= kRows; ++row) {
+        const std::string at = IntToText(row);
+        sheet.SetNumber(0, row - 1, row / 1000.0);
+        sheet.ParseInput(1, row - 1, "=A" + at + "*0.999+SIN($A" + at + ")", false);
+        sheet.ParseInput(2, row - 1, "=B" + at + "/7-#Z" + at, false);
+        sheet.ParseInput(3, row - 1, "=Sheet2!A1*C" + at, false);
+    }
+    sheet.RecalcAll();
+    for (int row = 1; row <= kRows; ++row) {
+        const double a = row / 1000.0;
+        const double b = a * 0.999 + std::sin(a);
+        const double c = b / 7 - 0.0;
+        const double d = 9 * c;
+        const std::string at = IntToText(row);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(sheet.Value("B" + at)), std::bit_cast<std::uint64_t>(b))
+            << row;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(sheet.Value("C" + at)), std::bit_cast<std::uint64_t>(c))
+            << row;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(sheet.Value("D" + at)), std::bit_cast<std::uint64_t>(d))
+            << row;
+    }
+}
+
+TEST_F(Evaluator, RecalculationReportsOnlyTheCellsThatChanged) {
+    sheet.EnterColumn("A1", {1, 2, 3});
+    host.changes.clear();
+    sheet.RecalcAll();
+    EXPECT_THAT(host.changes, IsEmpty());
+
+    sheet.Enter("B2", "=A1*2");
+    sheet.Enter("B5", "=A1*3");
+    sheet.Enter("D1", "=2*3");
+    host.changes.clear();
+    sheet.RecalcAll();
+    EXPECT_THAT(host.changes, IsEmpty());
+
+    sheet.Enter("A1", "5");
+    host.changes.clear();
+    sheet.RecalcAll();
+    EXPECT_THAT(host.changes, ElementsAre(testing::FieldsAre(1, 1, 2, 4, testing::_)));
+    EXPECT_EQ(sheet.Value("B5"), 15);
+
+    sheet.Enter("A1", "text");  // the state changes, the value stays
+    host.changes.clear();
+    sheet.RecalcRange(Range("B5"), false);
+    EXPECT_THAT(host.changes, ElementsAre(testing::FieldsAre(1, 4, 2, 4, testing::_)));
+    EXPECT_EQ(sheet.State("B5"), CS_NOT_AVAILABLE);
+
+    host.changes.clear();
+    sheet.RecalcRange(Range("F1..H9"), true);
+    EXPECT_THAT(host.changes, IsEmpty());
 }
 
 TEST_F(Evaluator, RunsAnExternalProgramOnlyFromTheCurrentCell) {

@@ -9,6 +9,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kQuestion = "Terminate the current iterative calculation?";
+constexpr const char* kStopRecalculation =
+    "Stop the recalculation? The cells that it has not reached keep their old values.";
 constexpr const char* kOutOfDate = "The calculation was interrupted: some cells are not up to date.";
 
 class Interruption : public test::tFormulaSheet {
@@ -69,11 +71,28 @@ TEST_F(Interruption, EndsALongRecalculationAndSaysSoButNotTheNextOne) {
         Store(sheet, range, formula);
         Answer({tAnswer::Yes});
         sheet.RecalcAll();
+        EXPECT_THAT(host.questions, ElementsAre(kStopRecalculation));
         EXPECT_THAT(host.log, ElementsAre(kOutOfDate));
         EXPECT_EQ(sheet.Value("B1"), kRowCount);
         EXPECT_NE(sheet.Value("B100"), kRowCount);
         EXPECT_EQ(Run("C1", "=2*3"), 6);
     }
+}
+
+TEST_F(Interruption, ARecalculationShowsTheHourglassAndItsProgress) {
+    Fill({std::vector<double>(kRowCount)});
+    Store(sheet, "B..D", "=A1*2");
+    bool busyMeanwhile = false;
+    host.onPollBreak = [&] {
+        busyMeanwhile = host.busy;
+        return false;
+    };
+    host.statusTexts.clear();
+    sheet.RecalcAll();
+    EXPECT_TRUE(busyMeanwhile);
+    EXPECT_FALSE(host.busy);
+    EXPECT_EQ(host.progressTotal, 0);  // emptied at the end
+    EXPECT_THAT(host.statusTexts, ElementsAre("Recalculating...", ""));
 }
 
 TEST_F(Interruption, AChartDrawnBehindTheQuestionLeavesNoErrorInTheProcedure) {

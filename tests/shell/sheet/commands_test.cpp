@@ -1,8 +1,12 @@
+#include <utility>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <gmock/gmock.h>
 
+#include "shell/sheet/cell_edits.h"
 #include "shell/sheet/sheet_clipboard.h"
+#include "tests/support/recording_host.h"
 #include "tests/support/shell/worksheet_test.h"
 
 namespace zp::test {
@@ -51,6 +55,87 @@ TEST_F(SheetCommandsTest, RearrangeTheCells) {
         EXPECT_EQ(Cells(), c.after);
     }
     EXPECT_THAT(modal.messages, ElementsAre());
+}
+
+// The values of the used range, to six digits.
+std::string ValuesOf(const tWorksheet& sheet) {
+    std::string text;
+    for (int row = 0; row <= sheet.LastUsedRow(); ++row) {
+        for (int column = 0; column <= sheet.LastUsedColumn(); ++column) {
+            text += column > 0 ? " " : row > 0 ? "/" : "";
+            const auto value = sheet.GetValue(column, row);
+            text += value ? QString::number(*value, 'g', 6).toStdString() : ".";
+        }
+    }
+    return text;
+}
+
+// Each command gives a formula that it moves or copies the value of its new place, not of the old one.
+TEST_F(SheetCommandsTest, MovedFormulasShowTheValuesOfTheirNewPlaces) {
+    // sin(1)*2+1 = 2.68294, sin(2)*2+1 = 2.81859, sin(3)*2+1 = 1.28224, sin(1)*2+2 = 3.68294
+    constexpr struct {
+        const char *before, *from, *to;
+        tCommand command;
+        const char* choice;
+        const char* values;
+    } kCases[] = {
+        {"=sin(row)*2+col", "A1", "A3", FillDown, nullptr, "2.68294/2.81859/1.28224"},
+        {"=row*10", "A1", "A5", FillDown, nullptr, "10/20/30/40/50"},
+        {"=sin(row)*2+col", "A1", "C1", FillRight, nullptr, "2.68294 3.68294 4.68294"},
+        {"././=row", "A1", "A3", FillUp, nullptr, "1/2/3"},
+        {". . =col", "A1", "C1", FillLeft, nullptr, "1 2 3"},
+        {"=row", "A1", "A1", InsertRow, nullptr, "./2"},
+        {"=row", "A1", "A1", InsertCells, "Push rows down", "./2"},
+        {"=col", "A1", "A1", InsertColumn, nullptr, ". 2"},
+        {"1/=row", "A1", "A1", Delete, "Pull rows up", "1"},
+        {"1 ./2 =A2*10/3 .", "B1", "B1", Delete, "Pull rows up", "1 10/2 ./3 ."},
+        {"1 =col", "A1", "A1", Delete, "Delete complete columns", "1"},
+        {"=row/=row*10", "A1", "A1", SwapRows, nullptr, "10/2"},
+        {"=col =col*10", "A1", "A1", SwapColumns, nullptr, "10 2"},
+        {"=row =col", "A1", "B1", Transpose, nullptr, "1/1"},
+        {"2 =row/1 =row", "A1", "B2", Sort, "", "1 1/2 2"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.before + std::string(" ") + c.from);
+        Sheet().Clear();
+        EnterCells(Sheet(), c.before);
+        Select(c.from, c.to);
+        if (c.choice)
+            modal.Then(Confirms(*c.choice ? std::vector<std::string>{c.choice} : std::vector<std::string>{}));
+        Choose(c.command);
+        EXPECT_EQ(ValuesOf(Sheet()), c.values);
+    }
+
+    Sheet().Clear();
+    EnterCells(Sheet(), "=row*10");
+    Click("A1");
+    Choose(Copy);
+    Click("A3");
+    Choose(Paste);
+    EXPECT_EQ(ValuesOf(Sheet()), "10/./30");
+    EXPECT_THAT(modal.messages, ElementsAre());
+}
+
+TEST(LongCommands, FillingShowsItsProgressAndStopsAtCtrlBreak) {
+    tRecordingHost host;
+    tWorksheet sheet(nullptr, "Sheet1");
+    for (int row = 0; row < kRowCount; ++row) sheet.ParseInput(0, row, "=row", false);
+    bool busyMeanwhile = false;
+    bool pressed = true;  // once
+    host.onPollBreak = [&] {
+        busyMeanwhile = host.busy;
+        return std::exchange(pressed, false);
+    };
+    host.answers = {tAnswer::Yes};
+
+    FillCells(sheet, tCellAddress::All(), tOrientation::Horizontal, tFillSource::First);
+    EXPECT_THAT(host.questions,
+                ElementsAre("Stop filling? The cells filled so far keep their new contents."));
+    EXPECT_TRUE(busyMeanwhile);
+    EXPECT_FALSE(host.busy);
+    EXPECT_EQ(host.statusTexts.front(), "Filling cells...");
+    EXPECT_EQ(sheet.GetValue(kLastColumn, 0), 1);
+    EXPECT_FALSE(sheet.GetCell(1, kLastRow));
 }
 
 TEST_F(SheetCommandsTest, InsertingNeverPushesCellsOffTheSheet) {
