@@ -80,7 +80,7 @@ void tMainWindow::NewWorkbook() {
 }
 
 void tMainWindow::OpenWorkbook(const tPath& name) {
-    if (!name.empty() && MayReplaceWorkbook()) ShowWorkbookFile(name);
+    if (!name.empty() && QuerySave()) ShowWorkbookFile(name);
 }
 
 bool tMainWindow::CloseWorkbook() {
@@ -100,14 +100,7 @@ bool tMainWindow::QuerySave() {
     return !workbook_ || (FinishEntry() && workbook_->QuerySave());
 }
 
-// Closes the workbook unless it has changes left, which the user gives up only for the sake of another.
-bool tMainWindow::MayReplaceWorkbook() {
-    if (!workbook_) return true;
-    if (!QuerySave()) return false;
-    if (!workbook_->IsModified()) DiscardWorkbook();
-    return true;
-}
-
+// The workbook that is open stays so until the other has been read.
 bool tMainWindow::ShowWorkbookFile(const tPath& name) {
     const tBusyScope busy;
     std::unique_ptr<tWorkbook> workbook = OpenWorkbookFile(name);

@@ -37,7 +37,7 @@ void tMainWindow::RestoreDesktop() {
     tInStream in(path);
     if (!in.Ok()) return ErrorBox("Desktop file " + quotedName + " not found.");
     if (!ReadDesktopHeader(in)) return ErrorBox(quotedName + " not a valid desktop file.");
-    if (!MayReplaceWorkbook()) return;
+    if (!QuerySave()) return;
 
     const tDesktop desktop = ReadDesktopWindows(in);
     tClipboardObjects copied = ReadDesktopClipboard(in);

@@ -74,18 +74,43 @@ TEST_F(MainWindowTest, EveryWayOfClosingAsksAboutChangesAndCanBeCancelled) {
     EXPECT_EQ(Main().findChildren<QMdiSubWindow*>().size(), 1);
 }
 
-TEST_F(MainWindowTest, AFileThatCannotBeOpenedCostsNoUnsavedWork) {
+TEST_F(MainWindowTest, AFileThatCannotBeOpenedLeavesTheWorkbookAsItWas) {
+    const tPath mine = SavedWorkbook("mine.ZP3", 1);
     WriteFile(directory / "junk.ZP3", "not a workbook");
-    StartUnsavedWork();
-    modal.answers = {QMessageBox::No};
-    Main().OpenWorkbook(directory / "junk.ZP3");
-    EXPECT_THAT(modal.messages.back(), HasSubstr("not correct Zephyrplot 3 format"));
-    ASSERT_EQ(A1(), 42);
-    EXPECT_TRUE(Book().IsModified());
+    WriteFile(directory / "cut.ZP3", ReadFile(mine).substr(0, 60));
+    const struct {
+        const char* file;
+        const char* message;
+    } failures[] = {
+        {"junk.ZP3", "not correct Zephyrplot 3 format"},
+        {"cut.ZP3", "reading input file"},
+        {"missing.ZP3", "not found"},
+    };
+    const struct {
+        bool modified;
+        QMessageBox::StandardButton answer;  // to "Save changes"
+    } states[] = {{false, QMessageBox::NoButton}, {true, QMessageBox::No}, {true, QMessageBox::Yes}};
+    for (const auto& [file, message] : failures) {
+        for (const auto& [modified, answer] : states) {
+            SCOPED_TRACE(std::string(file) + (modified ? " after a change" : ""));
+            Main().OpenWorkbook(mine);
+            ASSERT_EQ(A1(), 1);
+            if (modified) Sheet().SetNumber(0, 0, 2);
+            const tWorkbook* before = Main().Workbook();
 
-    Book().SetModified(false);
-    Main().OpenWorkbook(directory / "junk.ZP3");
-    EXPECT_EQ(Main().Workbook(), nullptr);
+            modal.messages.clear();
+            if (modified) modal.answers = {answer};
+            Main().OpenWorkbook(directory / file);
+            EXPECT_THAT(modal.messages.back(), HasSubstr(message));
+            ASSERT_EQ(Main().Workbook(), before);
+            EXPECT_EQ(A1(), modified ? 2 : 1);
+            EXPECT_EQ(Book().IsModified(), answer == QMessageBox::No);
+            EXPECT_TRUE(Main().SheetWindow()->isVisible() && Main().ChartWindow()->isVisible());
+
+            Book().SetModified(false);
+            SavedWorkbook("mine.ZP3", 1);
+        }
+    }
 }
 
 TEST_F(MainWindowTest, SavesWhileTheMessagesWindowHasTheFocus) {
