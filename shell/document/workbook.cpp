@@ -90,8 +90,12 @@ bool tWorkbook::QuerySave() {
 
 bool tWorkbook::Save() {
     const bool isUntitled = fileName_.empty() || UpperCaseStr(FileBaseName(fileName_)).starts_with("BOOK");
-    if (isUntitled) return SaveAs();
-    return !IsModified() || SaveNow();
+    if (isUntitled || IsNameTaken()) return SaveAs();
+    return !IsModified() || WriteFile(fileName_);
+}
+
+bool tWorkbook::SaveNow() {
+    return IsNameTaken() ? SaveAs() : WriteFile(fileName_);
 }
 
 bool tWorkbook::SaveAs() {
@@ -111,7 +115,7 @@ bool tWorkbook::WriteFile(const tPath& target) {
 
     // Changes have overtaken an autosave copy, unless that is the very file that the user is working on.
     if (IsModified() && !HasFileExt(fileName_, ".ASV") && !HasFileExt(target, ".ASV")) EraseFile(autosave);
-    SetFileName(target);
+    SetFileName(target, true);
     AddRecentFile(fileName_);
     SetModified(false);
     return true;

@@ -109,7 +109,6 @@ bool tMainWindow::ShowWorkbookFile(const tPath& name) {
     LogMessage("Opening workbook " + name.native());
     DiscardWorkbook();
     ShowWorkbook(std::move(workbook));
-    workbookFile_ = FullPath(name);
     return true;
 }
 
@@ -132,7 +131,6 @@ void tMainWindow::DiscardWorkbook() {
     workspace_->Remove(chartWindow);
     workspace_->Remove(sheetWindow);
     workbook_.reset();
-    workbookFile_.clear();
 
     messages_->close();
     ClearStatus();
@@ -141,7 +139,6 @@ void tMainWindow::DiscardWorkbook() {
 
 bool tMainWindow::SaveWorkbook(bool (tWorkbook::*save)()) {
     if (!(*workbook_.*save)()) return false;
-    workbookFile_ = workbook_->FileName();
     sheetWindow_->UpdateCaption();
     return true;
 }

@@ -110,7 +110,6 @@ private:
     tPrinter printer_;
 
     std::unique_ptr<tWorkbook> workbook_;
-    tPath workbookFile_;  // that it was read from or last saved to; empty for a new one
     tPageKind pageKind_ = PAGE_NONE;
     int nextBookNumber_ = 1;
     std::int16_t element_ = 1;  // that the periodic table opens on

@@ -6,6 +6,7 @@
 #include "shell/document/recent_files.h"
 #include "tests/support/cell_listing.h"
 #include "tests/support/full_workbook.h"
+#include "tests/support/old_sheet_file.h"
 #include "tests/support/recording_device.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/scoped_value.h"
@@ -92,6 +93,45 @@ TEST_F(WorkbookFile, ANewWorkbookIsSavedThroughTheDialog) {
     EraseFile(name);
     EXPECT_TRUE(workbook.Save());
     EXPECT_FALSE(FileExists(name)) << "nothing had changed";
+}
+
+TEST_F(WorkbookFile, ASaveNeverReplacesAFileThatIsNotTheWorkbooksOwnWithoutTheDialog) {
+    const tPath sheet = directory / "OLD.ZPS";
+    const tPath unrelated = directory / "OLD.ZP3";
+    test::WriteFile(sheet, test::OldSheetFile());
+    test::WriteFile(unrelated, "unrelated");
+    const std::unique_ptr<tWorkbook> converted = OpenWorkbookFile(sheet);
+    ASSERT_TRUE(converted);
+    ASSERT_EQ(converted->FileName(), unrelated);
+    converted->SetModified(true);
+
+    // Cancelled, as every way of saving is: the dialog stands for its question.
+    for (bool (tWorkbook::*save)() : {&tWorkbook::Save, &tWorkbook::SaveNow}) {
+        EXPECT_FALSE((*converted.*save)());
+        EXPECT_EQ(dialogs.requests.back().initialName, unrelated);
+        EXPECT_EQ(dialogs.requests.back().use, tFileUse::Save);
+    }
+    host.answers = {tAnswer::Yes};
+    EXPECT_FALSE(converted->QuerySave());
+    EXPECT_EQ(dialogs.requests.size(), 3u);
+    EXPECT_EQ(test::ReadFile(unrelated), "unrelated");
+
+    // Once the workbook has been written there, the file is its own.
+    dialogs.chosenName = unrelated;
+    EXPECT_TRUE(converted->Save());
+    converted->ActiveSheet().SetNumber(0, 0, 1);
+    EXPECT_TRUE(converted->Save());
+    EXPECT_TRUE(converted->SaveNow());
+    EXPECT_EQ(dialogs.requests.size(), 4u);
+
+    // So is a file that it was read from; and a name that nothing has yet is free.
+    const std::unique_ptr<tWorkbook> reread = OpenWorkbookFile(unrelated);
+    ASSERT_TRUE(reread);
+    EXPECT_TRUE(reread->SaveNow());
+    EraseFile(unrelated);
+    const std::unique_ptr<tWorkbook> again = OpenWorkbookFile(sheet);
+    EXPECT_TRUE(again->SaveNow());
+    EXPECT_EQ(dialogs.requests.size(), 4u);
 }
 
 TEST_F(WorkbookFile, ChangesAreOnlyGivenUpWhenTheUserSaysSo) {

@@ -7,8 +7,10 @@
 
 #include "engine/base/global_options.h"
 #include "shell/chart/chart_window.h"
+#include "shell/document/workbook_file.h"
 #include "shell/frame/message_window.h"
 #include "shell/sheet/sheet_window.h"
+#include "tests/support/old_sheet_file.h"
 #include "tests/support/shell/program_test.h"
 
 namespace zp::test {
@@ -27,7 +29,7 @@ protected:
     tPath SavedWorkbook(std::string_view name, double a1) {
         tWorkbook book(directory / name);
         book.ActiveSheet().SetNumber(0, 0, a1);
-        EXPECT_TRUE(book.SaveNow());
+        EXPECT_TRUE(book.WriteFile(book.FileName()));
         return book.FileName();
     }
 
@@ -111,6 +113,27 @@ TEST_F(MainWindowTest, AFileThatCannotBeOpenedLeavesTheWorkbookAsItWas) {
             SavedWorkbook("mine.ZP3", 1);
         }
     }
+}
+
+TEST_F(MainWindowTest, TheFirstSaveOfAConvertedSheetAsksBeforeItReplacesAFile) {
+    WriteFile(directory / "OLD.ZPS", OldSheetFile());
+    WriteFile(directory / "OLD.ZP3", "unrelated");
+    Restart({"OLD.ZPS"});
+    ASSERT_EQ(Book().FileName(), directory / "OLD.ZP3");
+    Sheet().SetNumber(0, 0, 5);
+
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        modal.messages.clear();
+        modal.answers = {answer};
+        modal.Then(ChoosesFile(directory / "OLD.ZP3"));
+        Press("Ctrl+S");
+        EXPECT_THAT(modal.messages, ElementsAre(HasSubstr("already exists")));
+        EXPECT_EQ(ReadFile(directory / "OLD.ZP3") == "unrelated", answer == QMessageBox::No);
+    }
+    EXPECT_FALSE(Book().IsModified());
+    Sheet().SetNumber(0, 0, 6);
+    Press("Ctrl+S");
+    EXPECT_EQ(ReadWorkbookFile(directory / "OLD.ZP3")->ActiveSheet().GetValue(0, 0), 6);
 }
 
 TEST_F(MainWindowTest, SavesWhileTheMessagesWindowHasTheFocus) {
