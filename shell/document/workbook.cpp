@@ -113,8 +113,10 @@ bool tWorkbook::WriteFile(const tPath& target) {
     if (!SaveFile(target, tBackup::ByOption, [this](tOutStream& out) { WriteWorkbookFile(out, *this); }))
         return false;
 
-    // Changes have overtaken an autosave copy, unless that is the very file that the user is working on.
-    if (IsModified() && !HasFileExt(fileName_, ".ASV") && !HasFileExt(target, ".ASV")) EraseFile(autosave);
+    // Changes have overtaken an autosave copy, unless that is the very file that the user is working on. One
+    // beside a file that is not the workbook's own belongs to that file.
+    const bool isOwnCopy = isOwnFile_ && !HasFileExt(fileName_, ".ASV") && !HasFileExt(target, ".ASV");
+    if (isOwnCopy && IsModified()) EraseFile(autosave);
     SetFileName(target, true);
     AddRecentFile(fileName_);
     SetModified(false);

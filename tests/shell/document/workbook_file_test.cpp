@@ -100,6 +100,7 @@ TEST_F(WorkbookFile, ASaveNeverReplacesAFileThatIsNotTheWorkbooksOwnWithoutTheDi
     const tPath unrelated = directory / "OLD.ZP3";
     test::WriteFile(sheet, test::OldSheetFile());
     test::WriteFile(unrelated, "unrelated");
+    test::WriteFile(directory / "OLD.ASV", "the autosave copy of the unrelated file");
     const std::unique_ptr<tWorkbook> converted = OpenWorkbookFile(sheet);
     ASSERT_TRUE(converted);
     ASSERT_EQ(converted->FileName(), unrelated);
@@ -119,6 +120,7 @@ TEST_F(WorkbookFile, ASaveNeverReplacesAFileThatIsNotTheWorkbooksOwnWithoutTheDi
     // Once the workbook has been written there, the file is its own.
     dialogs.chosenName = unrelated;
     EXPECT_TRUE(converted->Save());
+    EXPECT_TRUE(FileExists(directory / "OLD.ASV"));
     converted->ActiveSheet().SetNumber(0, 0, 1);
     EXPECT_TRUE(converted->Save());
     EXPECT_TRUE(converted->SaveNow());
