@@ -96,7 +96,8 @@ TEST_F(WorkbookFile, ANewWorkbookIsSavedThroughTheDialog) {
     EXPECT_FALSE(FileExists(name)) << "nothing had changed";
 }
 
-// Every change that the chart window can make to any object on a page marks the workbook modified.
+// Every change that the chart window can make to any object on a page marks the workbook modified. (Colours
+// that adapt to the background change with the page's own, which marks it.)
 TEST_F(WorkbookFile, EveryStoredChangeToAChartObjectMarksTheWorkbook) {
     using tEdit = std::function<void(tChartObject&)>;
     const std::pair<const char*, tEdit> edits[] = {
@@ -120,9 +121,14 @@ TEST_F(WorkbookFile, EveryStoredChangeToAChartObjectMarksTheWorkbook) {
              for (int style = 1; style <= 6; ++style) o.SetPen(tChartPenStyle(style), tPenRecord{}, true);
          }},
         {"brush", [](tChartObject& o) { o.SetBrush(tBrushRecord{}); }},
-        {"colours", [](tChartObject& o) { o.AdaptColours(0xFFFFFF); }},
     };
     const std::unique_ptr<tWorkbook> original = test::MakeFullWorkbook();
+    // What a chart holds may also stand on a page of its own.
+    ASSERT_TRUE(original->ChartPages().Insert(1));
+    tChartPage& loose = *original->ChartPages().At(2);
+    for (const auto& child : original->ChartPages().At(0)->ChildrenOfType<tChart>().front()->Children()) {
+        if (!child->As<tCallout>()) loose.Insert(child->Clone());
+    }
     // Moved and turned first, so that there is something to reset.
     for (const auto& page : original->ChartPages()) {
         RecalculateAndDraw(*original);
