@@ -181,7 +181,7 @@ tTextPlace PlaceHorizontalCaption(const tAxis& axis, tTextPlace outside) {
 
 void tAxis::Draw(tGraphicsPort& port) {
     const tChart* chart = OwnerChart();
-    if (!chart) return;
+    if (!chart) return UpdateBox();
 
     PlaceLine(*chart);
     tAxisPainter painter(port, *this, *chart);

@@ -46,7 +46,7 @@ tAxisLabels::tAxisLabels() : tTextItem(tChartFontStyle::AxisLabels, {}) {
 
 void tAxisLabels::Draw(tGraphicsPort& port) {
     const tAxis* axis = Owner() ? Owner()->As<tAxis>() : nullptr;
-    if (!axis) return;
+    if (!axis) return UpdateBox();
 
     std::vector<tPlacedText> labels;
     for (const tMajorTick& tick : axis->Settings().LabelledTicks()) {

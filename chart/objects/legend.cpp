@@ -123,6 +123,8 @@ std::string tLegend::ListEntry(std::string_view vectorName, bool shown) {
 }
 
 void tLegend::Draw(tGraphicsPort& port) {
+    // With nothing to show the box is where the legend stands, and not where it was last drawn.
+    UpdateBox();
     const tChart* chart = OwnerChart();
     if (!chart) return;
     const auto vectors = ShownVectors(GetText(), *chart);

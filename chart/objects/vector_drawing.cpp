@@ -52,13 +52,15 @@ void TraceTo(tGraphicsPort& port, tPoint point, bool penDown) {
 }  // namespace
 
 void ChartVector::Draw(tGraphicsPort& port) {
+    // The box follows the chart even when there is nothing to draw, and never keeps an older layout.
+    if (const tChart* chart = OwnerChart()) {
+        SetAnchor(chart->GetLeft(), chart->GetBottom());
+        SetSize(chart->Size().width, chart->Size().height);
+    }
     if (points_.empty()) return;
     const std::optional<tAxes> axes = FindAxes();
     if (!axes) return LogMessage("Internal error: ChartVector has missing axis");
 
-    const tChart& chart = *OwnerChart();
-    SetAnchor(chart.GetLeft(), chart.GetBottom());
-    SetSize(chart.Size().width, chart.Size().height);
     port.SetClipRect(Box());
 
     if (Has(VEC_ANY_CURVE)) DrawCurves(port, *axes);

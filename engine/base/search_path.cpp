@@ -1,8 +1,11 @@
 #include "engine/base/search_path.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -14,15 +17,35 @@ namespace {
 constexpr std::string_view kDirectoryName = "zephyrplot";
 
 std::vector<tPath> searchPath;
+std::vector<tPath> userDirectories;  // named by the environment variable
+std::vector<tPath> programDirectories;
 
 std::string_view Environment(const char* variable) {
     const char* value = std::getenv(variable);
     return value ? value : "";
 }
 
-void AppendDirectoriesOf(const char* variable) {
+std::vector<tPath> DirectoriesOf(const char* variable) {
+    std::vector<tPath> directories;
     std::string_view list = Environment(variable);
-    for (tWord word; word = SplitWord(list, ":;"), !word.text.empty();) searchPath.emplace_back(word.text);
+    for (tWord word; word = SplitWord(list, ":;"), !word.text.empty();) directories.emplace_back(word.text);
+    return directories;
+}
+
+bool IsProgramDirectory(const tPath& directory) {
+    std::error_code error;
+    for (const tPath& own : programDirectories) {
+        if (std::filesystem::equivalent(directory, own, error)) return true;
+    }
+    return false;
+}
+
+// One that the user owns and may write to, that others may not write to, and that is not the program's.
+bool IsUsersDirectory(const tPath& directory) {
+    const tPath path = directory.empty() ? "." : directory;
+    struct stat info = {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & S_IWOTH) == 0 && ::access(path.c_str(), W_OK) == 0 && !IsProgramDirectory(path);
 }
 
 tPath UserConfigDirectory() {
@@ -31,8 +54,10 @@ tPath UserConfigDirectory() {
 }
 
 tPath SettingsDirectory() {
-    const tPath first = searchPath.empty() ? "." : searchPath.front();
-    return ::access((first / ".").c_str(), W_OK) == 0 ? first : UserConfigDirectory();
+    for (const tPath& directory : userDirectories) {
+        if (IsUsersDirectory(directory)) return directory;
+    }
+    return UserConfigDirectory();
 }
 
 tPath FindIn(const tPath& directory, const tPath& name) {
@@ -42,22 +67,30 @@ tPath FindIn(const tPath& directory, const tPath& name) {
 
 }  // namespace
 
-void BuildSearchPath(const char* variable) {
-    searchPath.clear();
-    AppendDirectoriesOf(variable);
-
-    std::error_code error;
-    const tPath programDirectory = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    if (!error) {
-        searchPath.push_back(programDirectory);
-        searchPath.push_back(programDirectory.parent_path() / "share" / kDirectoryName);
-    }
-
-    if (!SameTextNoCase(variable, "PATH")) AppendDirectoriesOf("PATH");
+tPath SettingsPlace(const tPath& name) {
+    const tPath here = FindFileNoCase(name);
+    if (!here.empty() && IsUsersDirectory({})) return FullPath(here);
+    const tPath directory = SettingsDirectory();
+    const tPath found = FindFileNoCase(directory / name);
+    return FullPath(found.empty() ? directory / name : found);
 }
 
-void SetSearchPath(std::vector<tPath> directories) {
-    searchPath = std::move(directories);
+void BuildSearchPath(const char* variable) {
+    std::vector<tPath> program;
+    std::error_code error;
+    const tPath programDirectory = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    if (!error) program = {programDirectory, programDirectory.parent_path() / "share" / kDirectoryName};
+
+    SetSearchPath(DirectoriesOf(variable), std::move(program));
+    if (!SameTextNoCase(variable, "PATH"))
+        std::ranges::move(DirectoriesOf("PATH"), back_inserter(searchPath));
+}
+
+void SetSearchPath(std::vector<tPath> user, std::vector<tPath> program) {
+    userDirectories = std::move(user);
+    programDirectories = std::move(program);
+    searchPath = userDirectories;
+    searchPath.insert(searchPath.end(), programDirectories.begin(), programDirectories.end());
 }
 
 tPath LocateDataFile(const tPath& name) {
@@ -69,20 +102,15 @@ tPath LocateDataFile(const tPath& name) {
 }
 
 tPath LocateSettingsFile(const tPath& name) {
-    tPath found = FindIn({}, name);
-    if (found.empty()) found = FindIn(SettingsDirectory(), name);
-    return found.empty() ? LocateDataFile(name) : found;
+    const tPath own = SettingsPlace(name);
+    return FileExists(own) ? own : LocateDataFile(name);
 }
 
 tPath LocateFileForWrite(const tPath& name) {
-    // A copy in a directory that is closed to us can supply the first settings, but cannot take the new ones.
-    const tPath found = LocateSettingsFile(name);
-    if (!found.empty() && ::access(found.parent_path().c_str(), W_OK) == 0) return found;
-
-    const tPath directory = SettingsDirectory();
+    const tPath place = SettingsPlace(name);
     std::error_code ignored;  // the caller learns of it when the file cannot be created
-    std::filesystem::create_directories(directory, ignored);
-    return FullPath(directory / name);
+    std::filesystem::create_directories(place.parent_path(), ignored);
+    return place;
 }
 
 }  // namespace zp

@@ -11,18 +11,23 @@ namespace zp {
 // its installed data, and PATH. Both variables are split at ":" or ";".
 void BuildSearchPath(const char* variable);
 
-void SetSearchPath(std::vector<tPath> directories);
+// The directories that the variable would name, then the program's own.
+void SetSearchPath(std::vector<tPath> userDirectories, std::vector<tPath> programDirectories = {});
 
 // The full path of the first file of this name, in any case; empty when there is none. The current directory
 // comes before the search path.
 tPath LocateDataFile(const tPath& name);
 
-// The same for a file that the program writes. When the first directory of the search path is not writable,
-// the user's configuration directory takes its place.
+// Settings, such as the configuration and the desktop, are read from where they are written. Only while no
+// such file exists there does any other copy along the search path supply them.
 tPath LocateSettingsFile(const tPath& name);
 
-// Where such a file is to be written: where it was found, else in that first directory, which is created if
-// it is the user's. Never empty.
+// Where such a file is written, whether it exists yet or not: the copy in the current directory when that
+// directory is the user's, else the first directory of the variable that is the user's, else the user's
+// configuration directory. Never the program's own directories, nor one that belongs to somebody else or to
+// everybody.
+tPath SettingsPlace(const tPath& name);
+// The same, with its directory created.
 tPath LocateFileForWrite(const tPath& name);
 
 }  // namespace zp

@@ -73,10 +73,10 @@ void ReadConfigFile() {
         ErrorBox('"' + name.native() + "\" is not a valid Zephyrplot configuration file.");
 }
 
-// One in the current directory, or in the user's own; one that only the search path finds is not restored.
+// One in the current directory, or where the desktop is saved; one that only the search path finds is not
+// restored.
 bool HasDesktopFile() {
-    return !FindFileNoCase(kDesktopFileName).empty() ||
-           LocateSettingsFile(kDesktopFileName) != LocateDataFile(kDesktopFileName);
+    return !FindFileNoCase(kDesktopFileName).empty() || FileExists(SettingsPlace(kDesktopFileName));
 }
 
 // Empty when there is no such file.

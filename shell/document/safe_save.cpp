@@ -4,10 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <system_error>
 #include <tuple>
 
 #include "engine/base/global_options.h"
+#include "shell/document/workbook_file.h"
 
 namespace zp {
 namespace {
@@ -16,7 +21,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporaryExtension = ".$$$";
 constexpr std::string_view kBackupExtension = ".BAK";
-constexpr std::string_view kStagedBackupExtension = ".BA$";
+constexpr std::string_view kOtherBackupEnding = "~";
+constexpr char kStagedBackupMark = '$';
 
 // The file that the name finally stands for, whether it exists yet or not.
 tPath FollowLinks(tPath path) {
@@ -30,9 +36,38 @@ tPath FollowLinks(tPath path) {
     return path;
 }
 
+std::size_t LongestName(const tPath& directory) {
+    constexpr std::size_t kShortestLimit = 14;  // that every system allows
+    const long longest = ::pathconf(directory.empty() ? "." : directory.c_str(), _PC_NAME_MAX);
+    return std::max<std::size_t>(longest > 0 ? longest : NAME_MAX, kShortestLimit);
+}
+
+// FNV-1a, which gives the same name in every run and build.
+std::string HashText(std::string_view text) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    std::array<char, 8> digits{};
+    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), hash, 16).ptr};
+}
+
+// The base with the ending, in the directory. Where that is too long for the file system, the base loses
+// bytes at its end, and a hash of the whole base takes their place, so that long names that differ only
+// there keep names of their own. A character of several bytes is not cut.
+tPath NameWithin(const tPath& directory, std::string base, std::string_view ending) {
+    const std::size_t longest = LongestName(directory);
+    if (base.size() + ending.size() > longest) {
+        const std::string tag = "~" + HashText(base);
+        std::size_t kept = longest - std::min(longest, ending.size() + tag.size());
+        while (kept > 0 && (static_cast<unsigned char>(base[kept]) & 0xC0) == 0x80) --kept;
+        base = base.substr(0, kept) + tag;
+    }
+    return directory / (base + std::string(ending));
+}
+
 // Never the file itself, even when it has this extension already.
-tPath Companion(tPath file, std::string_view extension) {
-    return HasFileExt(file, extension) ? file += extension : ChangeFileExt(file, extension);
+tPath Companion(const tPath& file, std::string_view extension) {
+    const tPath base = HasFileExt(file, extension) ? file.filename() : file.stem();
+    return NameWithin(file.parent_path(), base, extension);
 }
 
 tFileHandle CreateReplacement(const tPath& target, const tPath& temporary) {
@@ -67,8 +102,9 @@ bool Duplicate(const tPath& file, const tPath& duplicate) {
 
 // The target keeps its name throughout, and the older backup lasts until the newer one is complete.
 bool KeepBackup(const tPath& target) {
-    const tPath backup = Companion(target, kBackupExtension);
-    const tPath staged = Companion(target, kStagedBackupExtension);
+    const tPath backup = BackupName(target);
+    std::string staged = backup;
+    staged.back() = kStagedBackupMark;
     EraseFile(staged);
     const bool kept = Duplicate(target, staged) && RenameFile(staged, backup);
     EraseFile(staged);
@@ -76,6 +112,11 @@ bool KeepBackup(const tPath& target) {
 }
 
 }  // namespace
+
+tPath BackupName(const tPath& target) {
+    if (HasFileExt(target, kWorkbookExtension)) return Companion(target, kBackupExtension);
+    return NameWithin(target.parent_path(), target.filename(), kOtherBackupEnding);
+}
 
 bool CommitSavedFile(const tPath& target, const tPath& written, tBackup backup) {
     const bool wantsBackup = backup == tBackup::ByOption && TestOption(OPT_BACKUPFILES) && FileExists(target);
@@ -92,9 +133,14 @@ tStreamStatus TrySaveFile(const tPath& target, tBackup backup, const tFileWriter
     const tPath temporary = Companion(file, kTemporaryExtension);
 
     tOutStream out(CreateReplacement(file, temporary));
-    if (out.Ok()) write(out);
-    if (const tStreamStatus status = out.Close(); status != tStreamStatus::Ok) return status;
-    return CommitSavedFile(file, temporary, backup) ? tStreamStatus::Ok : tStreamStatus::AccessError;
+    if (!out.Ok()) return out.Close();
+    write(out);
+    tStreamStatus status = out.Close();
+    if (status == tStreamStatus::Ok && !CommitSavedFile(file, temporary, backup))
+        status = tStreamStatus::AccessError;
+    // What a failed save wrote would only take up room, such as the room that the next save needs.
+    if (status != tStreamStatus::Ok) EraseFile(temporary);
+    return status;
 }
 
 bool SaveFile(const tPath& target, tBackup backup, const tFileWriter& write) {

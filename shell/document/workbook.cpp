@@ -91,8 +91,12 @@ bool tWorkbook::QuerySave() {
 
 bool tWorkbook::Save() {
     const bool isUntitled = fileName_.empty() || UpperCaseStr(FileBaseName(fileName_)).starts_with("BOOK");
-    if (isUntitled) return SaveAs();
-    return !IsModified() || SaveNow();
+    if (isUntitled || IsNameTaken()) return SaveAs();
+    return !IsModified() || WriteFile(fileName_);
+}
+
+bool tWorkbook::SaveNow() {
+    return IsNameTaken() ? SaveAs() : WriteFile(fileName_);
 }
 
 bool tWorkbook::SaveAs() {
@@ -110,9 +114,11 @@ bool tWorkbook::WriteFile(const tPath& target) {
     if (!SaveFile(target, tBackup::ByOption, [this](tOutStream& out) { WriteWorkbookFile(out, *this); }))
         return false;
 
-    // Changes have overtaken an autosave copy, unless that is the very file that the user is working on.
-    if (IsModified() && !HasFileExt(fileName_, ".ASV") && !HasFileExt(target, ".ASV")) EraseFile(autosave);
-    SetFileName(target);
+    // Changes have overtaken an autosave copy, unless that is the very file that the user is working on. One
+    // beside a file that is not the workbook's own belongs to that file.
+    const bool isOwnCopy = isOwnFile_ && !HasFileExt(fileName_, ".ASV") && !HasFileExt(target, ".ASV");
+    if (isOwnCopy && IsModified()) EraseFile(autosave);
+    SetFileName(target, true);
     AddRecentFile(fileName_);
     SetModified(false);
     return true;

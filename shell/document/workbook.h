@@ -23,9 +23,13 @@ public:
 
     void Store(tOutStream& out) const;
 
-    // A full path.
+    // A full path. The file of that name is the workbook's own once the workbook has been read from it or
+    // written to it. Until then it may be somebody else's, which no save replaces without asking.
     const tPath& FileName() const { return fileName_; }
-    void SetFileName(const tPath& name) { fileName_ = FullPath(name); }
+    void SetFileName(const tPath& name, bool isOwnFile = false) {
+        fileName_ = FullPath(name);
+        isOwnFile_ = isOwnFile;
+    }
 
     // Pages
 
@@ -68,12 +72,17 @@ public:
     bool Save();
     bool SaveAs();
     // Under the present name, changed or not.
-    bool SaveNow() { return WriteFile(fileName_); }
-    // The workbook takes the target's name.
+    bool SaveNow();
+    // Onto a target that the user has chosen; the workbook takes its name.
     bool WriteFile(const tPath& target);
 
 private:
+    // Under a name that belongs to a file of somebody else's, a save goes through the dialog, which asks
+    // before it replaces that file.
+    bool IsNameTaken() const { return !isOwnFile_ && FileExists(fileName_); }
+
     tPath fileName_;
+    bool isOwnFile_ = false;
     tPages<tWorksheet> sheets_{*this};
     tPages<tChartPage> chartPages_{*this};
     bool modified_ = false;

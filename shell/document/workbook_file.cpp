@@ -24,7 +24,7 @@ std::unique_ptr<tWorkbook> ReadWorkbook(tInputFile& file) {
     auto workbook = file.stream.Get<tWorkbook>();
     file.stream.Check(workbook != nullptr);
     if (!file.CheckRead()) return nullptr;
-    workbook->SetFileName(file.name);
+    workbook->SetFileName(file.name, true);
     return workbook;
 }
 
@@ -37,6 +37,7 @@ std::unique_ptr<tWorkbook> ReadOldSheetFile(tInputFile file) {
         return nullptr;
     }
 
+    // The workbook file beside the sheet, if there is one, has nothing to do with it.
     workbook->SetFileName(ChangeFileExt(name, kWorkbookExtension));
     auto& pages = workbook->ChartPages();
     while (pages.Count() > 1 && pages.At(0)->IsEmpty()) pages.Delete(0);

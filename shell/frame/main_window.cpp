@@ -80,7 +80,7 @@ void tMainWindow::NewWorkbook() {
 }
 
 void tMainWindow::OpenWorkbook(const tPath& name) {
-    if (!name.empty() && MayReplaceWorkbook()) ShowWorkbookFile(name);
+    if (!name.empty() && QuerySave()) ShowWorkbookFile(name);
 }
 
 bool tMainWindow::CloseWorkbook() {
@@ -100,14 +100,7 @@ bool tMainWindow::QuerySave() {
     return !workbook_ || (FinishEntry() && workbook_->QuerySave());
 }
 
-// Closes the workbook unless it has changes left, which the user gives up only for the sake of another.
-bool tMainWindow::MayReplaceWorkbook() {
-    if (!workbook_) return true;
-    if (!QuerySave()) return false;
-    if (!workbook_->IsModified()) DiscardWorkbook();
-    return true;
-}
-
+// The workbook that is open stays so until the other has been read.
 bool tMainWindow::ShowWorkbookFile(const tPath& name) {
     const tBusyScope busy;
     std::unique_ptr<tWorkbook> workbook = OpenWorkbookFile(name);
@@ -116,7 +109,6 @@ bool tMainWindow::ShowWorkbookFile(const tPath& name) {
     LogMessage("Opening workbook " + name.native());
     DiscardWorkbook();
     ShowWorkbook(std::move(workbook));
-    workbookFile_ = FullPath(name);
     return true;
 }
 
@@ -140,7 +132,6 @@ void tMainWindow::DiscardWorkbook() {
     workspace_->Remove(chartWindow);
     workspace_->Remove(sheetWindow);
     workbook_.reset();
-    workbookFile_.clear();
 
     messages_->close();
     ClearStatus();
@@ -149,7 +140,6 @@ void tMainWindow::DiscardWorkbook() {
 
 bool tMainWindow::SaveWorkbook(bool (tWorkbook::*save)()) {
     if (!(*workbook_.*save)()) return false;
-    workbookFile_ = workbook_->FileName();
     sheetWindow_->UpdateCaption();
     return true;
 }

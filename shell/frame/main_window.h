@@ -39,8 +39,8 @@ public:
     // so that its children can be sized.
     void SetupWindow(std::span<const std::string> arguments);
 
-    // Each first offers to save changes. Changes that the user has not saved outlast a file that cannot be
-    // opened.
+    // Each first offers to save changes. A file that cannot be opened leaves the workbook that was open as it
+    // was, with any changes that the user did not save.
     void NewWorkbook();
     void OpenWorkbook(const tPath& name);
     bool CloseWorkbook();
@@ -68,7 +68,6 @@ private:
     // main_window.cpp
     bool FinishEntry();
     bool QuerySave();
-    bool MayReplaceWorkbook();
     void ShowWorkbook(std::unique_ptr<tWorkbook> workbook);
     bool ShowWorkbookFile(const tPath& name);
     void DiscardWorkbook();
@@ -111,7 +110,6 @@ private:
     tPrinter printer_;
 
     std::unique_ptr<tWorkbook> workbook_;
-    tPath workbookFile_;  // that it was read from or last saved to; empty for a new one
     tPageKind pageKind_ = PAGE_NONE;
     int nextBookNumber_ = 1;
     std::int16_t element_ = 1;  // that the periodic table opens on

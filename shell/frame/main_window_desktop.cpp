@@ -20,9 +20,7 @@
 namespace zp {
 
 void tMainWindow::SaveDesktop() {
-    // A new workbook's name may happen to be that of a file which has nothing to do with it.
-    const bool nameIsTaken = workbook_->FileName() != workbookFile_ && FileExists(workbook_->FileName());
-    if (!SaveWorkbook(nameIsTaken ? &tWorkbook::SaveAs : &tWorkbook::SaveNow)) return;
+    if (!SaveWorkbook(&tWorkbook::SaveNow)) return;
 
     const tPath path = LocateFileForWrite(kDesktopFileName);
     const tStreamStatus status = TrySaveFile(path, tBackup::Never, [this](tOutStream& out) {
@@ -37,7 +35,7 @@ void tMainWindow::RestoreDesktop() {
     tInStream in(path);
     if (!in.Ok()) return ErrorBox("Desktop file " + quotedName + " not found.");
     if (!ReadDesktopHeader(in)) return ErrorBox(quotedName + " not a valid desktop file.");
-    if (!MayReplaceWorkbook()) return;
+    if (!QuerySave()) return;
 
     const tDesktop desktop = ReadDesktopWindows(in);
     tClipboardObjects copied = ReadDesktopClipboard(in);

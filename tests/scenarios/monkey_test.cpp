@@ -110,6 +110,7 @@ protected:
             if (step % kStepsBetweenFreshStarts == 0 || IsOvergrown()) StartAfresh();
             Main().Workbook() && dice_.OneIn(2) ? ActAndCheckMark() : Act();
             if (Main().Workbook() && step % kStepsBetweenSaves == 0) CheckReload();
+            CheckOwners();
             NoteSights();
         }
     }
@@ -197,6 +198,21 @@ private:
         EXPECT_TRUE(SameBytes(stored, Stored(*reloaded))) << "the workbook has come back changed";
         EXPECT_FALSE(reloaded->IsModified());
         reloaded->SetFileName({});  // keeps it off the list of recent files
+    }
+
+    // A change marks the page that the object's chain of owners leads to, so that chain must be whole.
+    void CheckOwners() {
+        if (!Main().Workbook()) return;
+        for (const auto& page : Book().ChartPages()) {
+            tHitList objects;
+            page->CollectHits(objects, {}, true);
+            for (int left = objects.Count(); left > 0; --left) {
+                const tChartObject* object = objects.Next();
+                if (object->FindRoot() != page.get())
+                    ADD_FAILURE() << "a " << object->GetTypeName() << " on " << page->GetName()
+                                  << " has lost its page";
+            }
+        }
     }
 
     void NoteSights() {

@@ -186,5 +186,32 @@ TEST_F(Chart, EveryStoredChangeAndNothingElseMarksThePageModified) {
     }
 }
 
+// A change that marks nothing must leave nothing to store. What draws nothing still gets its box from where
+// it stands, and not from whatever laid it out before.
+TEST_F(Chart, WhatDrawsNothingStoresTheSameAfterAChangeThatMarksNothing) {
+    AddAxes(true);
+    auto* empty = AddVector("Empty");
+    empty->Data().xColumn = empty->Data().yColumn = 7;
+    chart->InsertNew<tLegend>()->SetText(tLegend::ListEntry("Empty", false));
+    chart->InsertNew<tCallout>("Missing");
+    const auto stored = [&] {
+        Draw();
+        tOutStream out;
+        out.Put(&page);
+        return out.Bytes();
+    };
+    const tBytes drawn = stored();
+    const std::function<void()> changesNothing[] = {
+        [&] { chart->PlotArea().ResetPosition(); },
+        [&] { chart->MoveBy(0, 0, false); },
+    };
+    for (const auto& change : changesNothing) {
+        page.SetModified(false);
+        change();
+        EXPECT_FALSE(page.IsModified());
+        EXPECT_EQ(stored(), drawn);
+    }
+}
+
 }  // namespace
 }  // namespace zp::test

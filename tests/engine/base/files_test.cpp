@@ -1,5 +1,7 @@
 #include "engine/base/files.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -30,21 +32,69 @@ TEST_F(SearchPath, FindsTheNearestFileInAnyCase) {
     BuildSearchPath("ZPW");
     fs::create_directory(root / "first/A.FNT");
     EXPECT_EQ(LocateDataFile("A.FNT"), "");
-    EXPECT_EQ(LocateFileForWrite("ZPW.CFG"), root / "first/ZPW.CFG");
 
     for (const char* name : {"second/a.fnt", "first/A.fnt", "here/a.FNT"}) {
         test::WriteFile(root / name, "");
         EXPECT_EQ(LocateDataFile("A.FNT"), root / name);
-        EXPECT_EQ(LocateFileForWrite("A.FNT"), root / name);
     }
 }
 
-TEST_F(SearchPath, KeepsSettingsWithTheUserWhenTheFirstDirectoryIsClosed) {
-    SetSearchPath({root / "missing"});
-    const tPath settings = LocateFileForWrite("ZPW.CFG");
-    EXPECT_EQ(settings, root / "config/zephyrplot/ZPW.CFG");
-    test::WriteFile(settings, "");
-    EXPECT_EQ(LocateSettingsFile("ZPW.CFG"), settings);
+// The program's directory, or one that others may write to, supplies settings but never takes them.
+TEST_F(SearchPath, SettingsAreWrittenOnlyWhereTheyAreTheUsersOwn) {
+    for (const char* name : {"program", "shared"}) fs::create_directory(root / name);
+    fs::permissions(root / "shared", fs::perms::others_write, fs::perm_options::add);
+    const struct {
+        std::vector<const char*> userDirectories;
+        const char* currentDirectory;
+        std::vector<const char*> files;
+        const char* read;
+        const char* written;
+    } cases[] = {
+        {{}, "here", {"program/ZPW.CFG"}, "program/ZPW.CFG", "config/zephyrplot/ZPW.CFG"},
+        {{"missing", "shared", "first"}, "here", {"program/ZPW.CFG"}, "program/ZPW.CFG", "first/ZPW.CFG"},
+        {{"shared"}, "here", {"shared/ZPW.CFG"}, "shared/ZPW.CFG", "config/zephyrplot/ZPW.CFG"},
+        {{"first"}, "here", {"here/zpw.cfg", "first/ZPW.CFG"}, "here/zpw.cfg", "here/zpw.cfg"},
+        {{"first", "second"}, "here", {"second/ZPW.CFG"}, "second/ZPW.CFG", "first/ZPW.CFG"},
+        {{"first"}, "program", {"program/ZPW.CFG"}, "program/ZPW.CFG", "first/ZPW.CFG"},
+        {{"first"}, "program", {"program/ZPW.CFG", "first/ZPW.CFG"}, "first/ZPW.CFG", "first/ZPW.CFG"},
+        {{"first"}, "shared", {"shared/ZPW.CFG"}, "shared/ZPW.CFG", "first/ZPW.CFG"},
+        {{},
+         "here",
+         {"program/ZPW.CFG", "config/zephyrplot/ZPW.CFG"},
+         "config/zephyrplot/ZPW.CFG",
+         "config/zephyrplot/ZPW.CFG"},
+    };
+    for (const auto& [user, current, files, read, written] : cases) {
+        SCOPED_TRACE(std::string(current) + ", " + files.front());
+        fs::remove_all(root / "config");
+        for (const char* name : {"here", "first", "second", "program", "shared"}) {
+            for (const char* file : {"ZPW.CFG", "zpw.cfg"}) fs::remove(root / name / file);
+        }
+        for (const char* file : files) {
+            fs::create_directories((root / file).parent_path());
+            test::WriteFile(root / file, "");
+        }
+        std::vector<tPath> userPaths;
+        for (const char* name : user) userPaths.push_back(root / name);
+        SetSearchPath(userPaths, {root / "program"});
+        fs::current_path(root / current);
+
+        EXPECT_EQ(LocateSettingsFile("ZPW.CFG"), root / read);
+        EXPECT_EQ(SettingsPlace("ZPW.CFG"), root / written);
+        EXPECT_EQ(fs::exists(root / "config"),
+                  files.size() > 1 && files[1] == std::string_view("config/zephyrplot/ZPW.CFG"));
+        EXPECT_EQ(LocateFileForWrite("ZPW.CFG"), root / written);
+        EXPECT_TRUE(fs::is_directory((root / written).parent_path()));
+    }
+}
+
+TEST_F(SearchPath, NeverWritesSettingsIntoADirectoryOfAnotherUser) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a directory away";
+    fs::create_directory(root / "theirs");
+    ASSERT_EQ(::chown((root / "theirs").c_str(), kNobody, kNobody), 0);
+    SetSearchPath({root / "theirs", root / "first"});
+    EXPECT_EQ(LocateFileForWrite("ZPW.CFG"), root / "first/ZPW.CFG");
 }
 
 TEST_F(SearchPath, FullPathFollowsALinkBeforeGoingUp) {

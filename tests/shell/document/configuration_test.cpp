@@ -139,11 +139,38 @@ TEST_F(Configuration, RestoresOnlyTheDesktopOfThisDirectoryOrThisUser) {
     EXPECT_TRUE(restores({"-r"}));
     EXPECT_FALSE(restores({"ZPW.DSK"}));
 
+    // Wherever the desktop is saved, it is found again.
     fs::rename("ZPW.DSK", root / "program/ZPW.DSK");
-    EXPECT_FALSE(restores({}));
-    SetSearchPath({root / "closed"});
-    test::WriteFile(LocateFileForWrite("ZPW.DSK"), "");
+    EXPECT_EQ(LocateFileForWrite("ZPW.DSK"), root / "program/ZPW.DSK");
     EXPECT_TRUE(restores({}));
+    SetSearchPath({root / "closed"});
+    fs::rename(root / "program/ZPW.DSK", LocateFileForWrite("ZPW.DSK"));
+    EXPECT_EQ(LocateSettingsFile("ZPW.DSK"), root / "user/zephyrplot/ZPW.DSK");
+    EXPECT_TRUE(restores({}));
+
+    fs::rename(root / "user/zephyrplot/ZPW.DSK", root / "program/ZPW.DSK");
+    SetSearchPath({}, {root / "program"});
+    EXPECT_FALSE(restores({}));
+}
+
+TEST_F(Configuration, TheProgramsOwnCopySuppliesOnlyTheFirstSettings) {
+    ChangeEverySetting();
+    const tBytes changed = CurrentSettings();
+    WriteConfig();
+    Reset();
+    SetSearchPath({}, {root / "program"});
+    const std::string programs = test::ReadFile(file);
+
+    ReadConfig({});
+    EXPECT_EQ(CurrentSettings(), changed);
+    GlobalOptions.options = OPT_DELETEWARNING;
+    WriteConfig();
+    EXPECT_EQ(test::ReadFile(file), programs);
+
+    Reset();
+    ReadConfig({});
+    EXPECT_EQ(GlobalOptions.options, OPT_DELETEWARNING);
+    EXPECT_EQ(LocateSettingsFile("ZPW.CFG"), root / "user/zephyrplot/ZPW.CFG");
 }
 
 TEST_F(Configuration, RecentFilesKeepTheirPlacesUntilTheListIsFull) {

@@ -3,8 +3,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -63,8 +65,7 @@ TEST_F(SafeSave, AFullDiskLeavesTheFileAndItsBackup) {
 
     EXPECT_FALSE(saved);
     EXPECT_THAT(host.errors, ElementsAre("Error -4 writing to output file: " + target.native()));
-    EXPECT_EQ(test::ReadFile(target), "old");
-    EXPECT_EQ(test::ReadFile(directory / "run.BAK"), "older");
+    EXPECT_EQ(Files(), (tFiles{{"run.zp3", "old"}, {"run.BAK", "older"}}));
 }
 
 TEST_F(SafeSave, AFailedRenameIsAFailedSave) {
@@ -76,7 +77,8 @@ TEST_F(SafeSave, AFailedRenameIsAFailedSave) {
     fs::remove(directory / "run.BAK");
     fs::create_directories(directory / "run.BAK/in the way");
     EXPECT_FALSE(Save(target, "new"));
-    EXPECT_EQ(test::ReadFile(target), "old");
+    fs::remove_all(directory / "run.BAK");
+    EXPECT_EQ(Files(), (tFiles{{"run.zp3", "old"}}));
     EXPECT_THAT(host.errors, testing::ElementsAreArray(
                                  std::vector(2, "Error -1 writing to output file: " + target.native())));
 }
@@ -112,10 +114,51 @@ TEST_F(SafeSave, RefusesAWriteProtectedFileOrDirectory) {
     }
 }
 
-TEST_F(SafeSave, TheLongestNameStillHasABackup) {
-    const std::string stem(251, 'x');
-    for (const char* content : {"old", "new"}) ASSERT_TRUE(Save(directory / (stem + ".zp3"), content));
-    EXPECT_EQ(Files(), (tFiles{{stem + ".zp3", "new"}, {stem + ".BAK", "old"}}));
+TEST_F(SafeSave, AnyNameThatTheFileSystemTakesCanBeSavedWithABackup) {
+    const std::string x(NAME_MAX, 'x');
+    const std::string e = "\u00e9";  // two bytes
+    // Where the name of the backup would be too long, it keeps 245 bytes of the name, or fewer so as not to
+    // cut a character, and a hash of the rest.
+    const struct {
+        std::string name;
+        std::string backupStart;
+    } cases[] = {
+        {x.substr(0, 251) + ".zp3", x.substr(0, 251) + ".BAK"},
+        {x.substr(0, 252), x.substr(0, 252) + "~"},
+        {x.substr(0, 251) + ".csv", x.substr(0, 245) + "~"},
+        {x, x.substr(0, 245) + "~"},
+        {x.substr(0, 254) + "y", x.substr(0, 245) + "~"},  // differs from the last only in its last byte
+        {x.substr(0, 244) + e + e + e + e + e + "y", x.substr(0, 244) + "~"},
+    };
+    SetOption(OPT_BACKUPFILES, true);
+    std::set<tPath> backups;
+    for (const auto& [name, backupStart] : cases) {
+        ASSERT_LE(name.size(), NAME_MAX);
+        for (const char* content : {"old", "new"}) ASSERT_TRUE(Save(directory / name, content)) << name;
+        const tPath kept = BackupName(directory / name);
+        EXPECT_TRUE(kept.filename().native().starts_with(backupStart)) << kept;
+        EXPECT_LE(kept.filename().native().size(), NAME_MAX);
+        EXPECT_EQ(test::ReadFile(kept), "old");
+        EXPECT_EQ(test::ReadFile(directory / name), "new");
+        EXPECT_TRUE(backups.insert(kept).second) << name;
+    }
+    EXPECT_EQ(Files().size(), 2 * std::size(cases));
+}
+
+TEST_F(SafeSave, TheBackupOfAnyOtherFileIsNeverThatOfAWorkbook) {
+    SetOption(OPT_BACKUPFILES, true);
+    const char* const names[] = {"data.ZP3", "data.csv", "data", "data.csv.ZP3", "data.1", "data.1.ZP3"};
+    for (const char* name : names) {
+        for (const char* content : {"old", "new"})
+            ASSERT_TRUE(Save(directory / name, name + std::string(content)));
+    }
+    std::set<std::string> backups;
+    for (const char* name : names) {
+        EXPECT_EQ(test::ReadFile(BackupName(directory / name)), name + std::string("old"));
+        backups.insert(BackupName(directory / name).filename());
+    }
+    EXPECT_THAT(backups, testing::UnorderedElementsAre("data.BAK", "data.csv~", "data~", "data.csv.BAK",
+                                                       "data.1~", "data.1.BAK"));
 }
 
 TEST_F(SafeSave, KeepsLinksAndPermissionsAndNeverWritesThroughALeftover) {
@@ -136,7 +179,7 @@ TEST_F(SafeSave, ATargetMayHaveTheExtensionOfItsCompanions) {
     for (const char* name : {"a.$$$", "b.BAK"}) {
         for (const char* content : {"old", "new"}) ASSERT_TRUE(Save(directory / name, content));
     }
-    EXPECT_EQ(Files(), (tFiles{{"a.$$$", "new"}, {"a.BAK", "old"}, {"b.BAK", "new"}, {"b.BAK.BAK", "old"}}));
+    EXPECT_EQ(Files(), (tFiles{{"a.$$$", "new"}, {"a.$$$~", "old"}, {"b.BAK", "new"}, {"b.BAK~", "old"}}));
 }
 
 }  // namespace

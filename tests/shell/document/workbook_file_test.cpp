@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "chart/graphics/graphics_port.h"
+#include "chart/objects/hit_list.h"
 #include "shell/document/recent_files.h"
 #include "tests/support/cell_listing.h"
 #include "tests/support/full_workbook.h"
+#include "tests/support/old_sheet_file.h"
 #include "tests/support/recording_device.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/scoped_value.h"
@@ -92,6 +94,122 @@ TEST_F(WorkbookFile, ANewWorkbookIsSavedThroughTheDialog) {
     EraseFile(name);
     EXPECT_TRUE(workbook.Save());
     EXPECT_FALSE(FileExists(name)) << "nothing had changed";
+}
+
+// Every change that the chart window can make to any object on a page marks the workbook modified. (Colours
+// that adapt to the background change with the page's own, which marks it.)
+TEST_F(WorkbookFile, EveryStoredChangeToAChartObjectMarksTheWorkbook) {
+    using tEdit = std::function<void(tChartObject&)>;
+    const std::pair<const char*, tEdit> edits[] = {
+        {"reset", [](tChartObject& o) { o.ResetPosition(); }},
+        {"move", [](tChartObject& o) { o.MoveBy(700, -300, false); }},
+        {"snap", [](tChartObject& o) { o.MoveBy(1, 1, true); }},
+        {"resize", [](tChartObject& o) { o.ResizeBy(900, 500, false); }},
+        {"rotate", [](tChartObject& o) { o.Rotate(90); }},
+        {"flip", [](tChartObject& o) { o.Flip(OBJ_FLIP); }},
+        {"align", [](tChartObject& o) { o.SetAlignment(2); }},
+        {"grow", [](tChartObject& o) { o.ScaleFonts(1.5f, true); }},
+        {"fonts", [](tChartObject& o) { o.RevertFonts(); }},
+        {"pens", [](tChartObject& o) { o.RevertPens(); }},
+        {"hide", [](tChartObject& o) { o.SetState(OBJ_HIDDEN, true); }},
+        {"fonts",
+         [](tChartObject& o) {
+             for (int style = 1; style <= 7; ++style) o.SetFont(tChartFontStyle(style), tFontRecord{}, true);
+         }},
+        {"pens",
+         [](tChartObject& o) {
+             for (int style = 1; style <= 6; ++style) o.SetPen(tChartPenStyle(style), tPenRecord{}, true);
+         }},
+        {"brush", [](tChartObject& o) { o.SetBrush(tBrushRecord{}); }},
+    };
+    const std::unique_ptr<tWorkbook> original = test::MakeFullWorkbook();
+    // What a chart holds may also stand on a page of its own.
+    ASSERT_TRUE(original->ChartPages().Insert(1));
+    tChartPage& loose = *original->ChartPages().At(2);
+    for (const auto& child : original->ChartPages().At(0)->ChildrenOfType<tChart>().front()->Children()) {
+        if (!child->As<tCallout>()) loose.Insert(child->Clone());
+    }
+    // Moved and turned first, so that there is something to reset.
+    for (const auto& page : original->ChartPages()) {
+        RecalculateAndDraw(*original);
+        tHitList objects;
+        page->CollectHits(objects, {}, true);
+        for (int left = objects.Count(); left > 0; --left) {
+            tChartObject& object = *objects.Next();
+            object.MoveBy(500, 400, false);
+            object.Rotate(30);
+        }
+    }
+    const tBytes start = BytesOf(*original);
+
+    const auto laidOut = [](const tBytes& bytes) {
+        const std::unique_ptr<tWorkbook> workbook = ReadWorkbookFile({"copy", bytes});
+        RecalculateAndDraw(*workbook);
+        return BytesOf(*workbook);
+    };
+    for (int pageIndex = 0; pageIndex < original->ChartPages().Count(); ++pageIndex) {
+        for (int index = 0;; ++index) {
+            bool found = false;
+            for (const auto& [editName, edit] : edits) {
+                const std::unique_ptr<tWorkbook> workbook = ReadWorkbookFile({"copy", start});
+                RecalculateAndDraw(*workbook);
+                tHitList objects;
+                workbook->ChartPages().At(pageIndex)->CollectHits(objects, {}, true);
+                if (index >= objects.Count()) break;
+                found = true;
+                tChartObject* object = objects.Current();
+                for (int i = 0; i < index; ++i) object = objects.Next();
+                const std::string type = object->GetTypeName();
+                workbook->SetModified(false);
+                const tBytes before = laidOut(BytesOf(*workbook));
+                edit(*object);
+                if (workbook->IsModified()) continue;
+                EXPECT_EQ(laidOut(BytesOf(*workbook)), before) << editName << " on " << type;
+            }
+            if (!found) break;
+        }
+    }
+}
+
+TEST_F(WorkbookFile, ASaveNeverReplacesAFileThatIsNotTheWorkbooksOwnWithoutTheDialog) {
+    const tPath sheet = directory / "OLD.ZPS";
+    const tPath unrelated = directory / "OLD.ZP3";
+    test::WriteFile(sheet, test::OldSheetFile());
+    test::WriteFile(unrelated, "unrelated");
+    test::WriteFile(directory / "OLD.ASV", "the autosave copy of the unrelated file");
+    const std::unique_ptr<tWorkbook> converted = OpenWorkbookFile(sheet);
+    ASSERT_TRUE(converted);
+    ASSERT_EQ(converted->FileName(), unrelated);
+    converted->SetModified(true);
+
+    // Cancelled, as every way of saving is: the dialog stands for its question.
+    for (bool (tWorkbook::*save)() : {&tWorkbook::Save, &tWorkbook::SaveNow}) {
+        EXPECT_FALSE((*converted.*save)());
+        EXPECT_EQ(dialogs.requests.back().initialName, unrelated);
+        EXPECT_EQ(dialogs.requests.back().use, tFileUse::Save);
+    }
+    host.answers = {tAnswer::Yes};
+    EXPECT_FALSE(converted->QuerySave());
+    EXPECT_EQ(dialogs.requests.size(), 3u);
+    EXPECT_EQ(test::ReadFile(unrelated), "unrelated");
+
+    // Once the workbook has been written there, the file is its own.
+    dialogs.chosenName = unrelated;
+    EXPECT_TRUE(converted->Save());
+    EXPECT_TRUE(FileExists(directory / "OLD.ASV"));
+    converted->ActiveSheet().SetNumber(0, 0, 1);
+    EXPECT_TRUE(converted->Save());
+    EXPECT_TRUE(converted->SaveNow());
+    EXPECT_EQ(dialogs.requests.size(), 4u);
+
+    // So is a file that it was read from; and a name that nothing has yet is free.
+    const std::unique_ptr<tWorkbook> reread = OpenWorkbookFile(unrelated);
+    ASSERT_TRUE(reread);
+    EXPECT_TRUE(reread->SaveNow());
+    EraseFile(unrelated);
+    const std::unique_ptr<tWorkbook> again = OpenWorkbookFile(sheet);
+    EXPECT_TRUE(again->SaveNow());
+    EXPECT_EQ(dialogs.requests.size(), 4u);
 }
 
 TEST_F(WorkbookFile, ChangesAreOnlyGivenUpWhenTheUserSaysSo) {

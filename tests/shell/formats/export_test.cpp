@@ -7,9 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/global_options.h"
 #include "shell/formats/import.h"
 #include "tests/support/cell_listing.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/scoped_value.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_sheets.h"
 
@@ -180,6 +182,22 @@ TEST_F(Export, WhatItWritesIsReadBack) {
         }
     }
     EXPECT_THAT(host.errors, testing::IsEmpty());
+}
+
+TEST_F(Export, LeavesTheBackupOfTheWorkbookAlone) {
+    const test::tScopedValue<tGlobalOptions> backups{GlobalOptions, {OPT_BACKUPFILES, 0}};
+    test::WriteFile(directory / "data.ZP3", "workbook");
+    test::WriteFile(directory / "data.BAK", "its backup");
+    const std::pair<tExporter, const char*> exports[] = {
+        {ExportCSV, "data.csv"}, {ExportDIF, "data.dif"}, {ExportText, "data.txt"}};
+    for (const auto& [write, name] : exports) {
+        sheet.ParseInput(0, 0, "1");
+        const std::string first = Exported(write, name, "A1");
+        sheet.ParseInput(0, 0, "2");
+        EXPECT_NE(Exported(write, name, "A1"), first);
+        EXPECT_EQ(test::ReadFile(directory / (name + std::string("~"))), first);
+    }
+    EXPECT_EQ(test::ReadFile(directory / "data.BAK"), "its backup");
 }
 
 TEST_F(Export, PythonReadsOurCsv) {

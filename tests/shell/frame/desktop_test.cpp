@@ -75,20 +75,19 @@ TEST_F(DesktopTest, IsNotSavedWhenTheWorkbookCannotBe) {
     EXPECT_FALSE(FileExists(desktopFile));
 }
 
-TEST_F(DesktopTest, AFailedRestoreSaysWhyAndKeepsUnsavedWork) {
+TEST_F(DesktopTest, AFailedRestoreSaysWhyAndLeavesTheWorkbookOpen) {
     Choose(tCommand::SaveDesktop);
     const std::string sound = ReadFile(desktopFile);
     const struct {
         std::function<void()> spoil;
         const char* message;
-        bool closesSavedWorkbook;
     } cases[] = {
-        {[&] { EraseFile(desktopFile); }, "Desktop file \"ZPW.DSK\" not found.", false},
-        {[&] { WriteFile(desktopFile, "ZPW 2.0 Desktop File"); }, "not a valid desktop file.", false},
-        {[&] { WriteFile(desktopFile, sound.substr(0, 100)); }, "Error -3 reading input file", true},
-        {[&] { WriteFile(desktopFile, sound), EraseFile(bookFile); }, "BOOK1.ZP3\" not found.", true},
+        {[&] { EraseFile(desktopFile); }, "Desktop file \"ZPW.DSK\" not found."},
+        {[&] { WriteFile(desktopFile, "ZPW 2.0 Desktop File"); }, "not a valid desktop file."},
+        {[&] { WriteFile(desktopFile, sound.substr(0, 100)); }, "Error -3 reading input file"},
+        {[&] { WriteFile(desktopFile, sound), EraseFile(bookFile); }, "BOOK1.ZP3\" not found."},
     };
-    for (const auto& [spoil, message, closesSavedWorkbook] : cases) {
+    for (const auto& [spoil, message] : cases) {
         SCOPED_TRACE(message);
         spoil();
         modal.answers = {QMessageBox::No};
@@ -102,8 +101,9 @@ TEST_F(DesktopTest, AFailedRestoreSaysWhyAndKeepsUnsavedWork) {
         EXPECT_EQ(Sheet().GetValue(0, 0), 5);
 
         Book().SetModified(false);
+        const tWorkbook* saved = Main().Workbook();
         Choose(tCommand::RestoreDesktop);
-        EXPECT_EQ(Main().Workbook() == nullptr, closesSavedWorkbook);
+        EXPECT_EQ(Main().Workbook(), saved);
     }
 }
 

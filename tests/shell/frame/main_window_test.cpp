@@ -7,9 +7,11 @@
 
 #include "engine/base/global_options.h"
 #include "shell/chart/chart_window.h"
+#include "shell/document/workbook_file.h"
 #include "shell/frame/message_window.h"
 #include "shell/panes/tab_strip.h"
 #include "shell/sheet/sheet_window.h"
+#include "tests/support/old_sheet_file.h"
 #include "tests/support/shell/program_test.h"
 
 namespace zp::test {
@@ -28,7 +30,7 @@ protected:
     tPath SavedWorkbook(std::string_view name, double a1) {
         tWorkbook book(directory / name);
         book.ActiveSheet().SetNumber(0, 0, a1);
-        EXPECT_TRUE(book.SaveNow());
+        EXPECT_TRUE(book.WriteFile(book.FileName()));
         return book.FileName();
     }
 
@@ -75,18 +77,64 @@ TEST_F(MainWindowTest, EveryWayOfClosingAsksAboutChangesAndCanBeCancelled) {
     EXPECT_EQ(Main().findChildren<QMdiSubWindow*>().size(), 1);
 }
 
-TEST_F(MainWindowTest, AFileThatCannotBeOpenedCostsNoUnsavedWork) {
+TEST_F(MainWindowTest, AFileThatCannotBeOpenedLeavesTheWorkbookAsItWas) {
+    const tPath mine = SavedWorkbook("mine.ZP3", 1);
     WriteFile(directory / "junk.ZP3", "not a workbook");
-    StartUnsavedWork();
-    modal.answers = {QMessageBox::No};
-    Main().OpenWorkbook(directory / "junk.ZP3");
-    EXPECT_THAT(modal.messages.back(), HasSubstr("not correct Zephyrplot 3 format"));
-    ASSERT_EQ(A1(), 42);
-    EXPECT_TRUE(Book().IsModified());
+    WriteFile(directory / "cut.ZP3", ReadFile(mine).substr(0, 60));
+    const struct {
+        const char* file;
+        const char* message;
+    } failures[] = {
+        {"junk.ZP3", "not correct Zephyrplot 3 format"},
+        {"cut.ZP3", "reading input file"},
+        {"missing.ZP3", "not found"},
+    };
+    const struct {
+        bool modified;
+        QMessageBox::StandardButton answer;  // to "Save changes"
+    } states[] = {{false, QMessageBox::NoButton}, {true, QMessageBox::No}, {true, QMessageBox::Yes}};
+    for (const auto& [file, message] : failures) {
+        for (const auto& [modified, answer] : states) {
+            SCOPED_TRACE(std::string(file) + (modified ? " after a change" : ""));
+            Main().OpenWorkbook(mine);
+            ASSERT_EQ(A1(), 1);
+            if (modified) Sheet().SetNumber(0, 0, 2);
+            const tWorkbook* before = Main().Workbook();
 
-    Book().SetModified(false);
-    Main().OpenWorkbook(directory / "junk.ZP3");
-    EXPECT_EQ(Main().Workbook(), nullptr);
+            modal.messages.clear();
+            if (modified) modal.answers = {answer};
+            Main().OpenWorkbook(directory / file);
+            EXPECT_THAT(modal.messages.back(), HasSubstr(message));
+            ASSERT_EQ(Main().Workbook(), before);
+            EXPECT_EQ(A1(), modified ? 2 : 1);
+            EXPECT_EQ(Book().IsModified(), answer == QMessageBox::No);
+            EXPECT_TRUE(Main().SheetWindow()->isVisible() && Main().ChartWindow()->isVisible());
+
+            Book().SetModified(false);
+            SavedWorkbook("mine.ZP3", 1);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TheFirstSaveOfAConvertedSheetAsksBeforeItReplacesAFile) {
+    WriteFile(directory / "OLD.ZPS", OldSheetFile());
+    WriteFile(directory / "OLD.ZP3", "unrelated");
+    Restart({"OLD.ZPS"});
+    ASSERT_EQ(Book().FileName(), directory / "OLD.ZP3");
+    Sheet().SetNumber(0, 0, 5);
+
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        modal.messages.clear();
+        modal.answers = {answer};
+        modal.Then(ChoosesFile(directory / "OLD.ZP3"));
+        Press("Ctrl+S");
+        EXPECT_THAT(modal.messages, ElementsAre(HasSubstr("already exists")));
+        EXPECT_EQ(ReadFile(directory / "OLD.ZP3") == "unrelated", answer == QMessageBox::No);
+    }
+    EXPECT_FALSE(Book().IsModified());
+    Sheet().SetNumber(0, 0, 6);
+    Press("Ctrl+S");
+    EXPECT_EQ(ReadWorkbookFile(directory / "OLD.ZP3")->ActiveSheet().GetValue(0, 0), 6);
 }
 
 TEST_F(MainWindowTest, SavesWhileTheMessagesWindowHasTheFocus) {
