@@ -21,6 +21,9 @@ await "the question about the first program" has_focus Query
 xdotool key Return
 await "the allowed program's answer" grep -qx 5 EXTERNAL.DAT
 await "the main window after Yes" has_focus Zephyrplot
+# The answer is read once the program has ended; typing starts when the window is back at its work.
+await "the allowed program to end" bash -c '! pgrep -f "$0/allowed"' "$scratch"
+sleep 1
 
 xdotool type '=external(A1, refused 4)'
 xdotool key Return
