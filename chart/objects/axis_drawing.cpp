@@ -181,7 +181,12 @@ tTextPlace PlaceHorizontalCaption(const tAxis& axis, tTextPlace outside) {
 
 void tAxis::Draw(tGraphicsPort& port) {
     const tChart* chart = OwnerChart();
-    if (!chart) return UpdateBox();
+    if (!chart) {
+        // Off a chart nothing is drawn, and the texts too take their boxes from where they stand.
+        if (labels_) labels_->Draw(port);
+        if (caption_) caption_->Draw(port);
+        return UpdateBox();
+    }
 
     PlaceLine(*chart);
     tAxisPainter painter(port, *this, *chart);

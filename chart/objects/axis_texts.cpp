@@ -44,9 +44,25 @@ tAxisLabels::tAxisLabels() : tTextItem(tChartFontStyle::AxisLabels, {}) {
     SetState(OBJ_FLIP, true);
 }
 
+namespace {
+
+// An axis lays out its texts only on a chart. Elsewhere it draws nothing, and they draw nothing either, even
+// when they are drawn alone, so that they keep no layout from another device.
+bool IsLaidOut(const tChartObject& text) {
+    const tAxis* axis = text.Owner() ? text.Owner()->As<tAxis>() : nullptr;
+    return !axis || axis->OwnerChart();
+}
+
+}  // namespace
+
+void tAxisCaption::Draw(tGraphicsPort& port) {
+    if (!IsLaidOut(*this)) return UpdateBox();
+    tTextItem::Draw(port);
+}
+
 void tAxisLabels::Draw(tGraphicsPort& port) {
     const tAxis* axis = Owner() ? Owner()->As<tAxis>() : nullptr;
-    if (!axis) return UpdateBox();
+    if (!axis || !IsLaidOut(*this)) return UpdateBox();
 
     std::vector<tPlacedText> labels;
     for (const tMajorTick& tick : axis->Settings().LabelledTicks()) {

@@ -16,6 +16,8 @@ public:
     tTypeId GetTypeId() const override { return kTypeId; }
     std::string GetTypeName() const override { return "Axis Caption"; }
 
+    void Draw(tGraphicsPort& port) override;
+
 protected:
     bool IsPlacedByOwner() const override { return true; }
 };

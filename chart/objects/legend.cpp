@@ -125,6 +125,8 @@ std::string tLegend::ListEntry(std::string_view vectorName, bool shown) {
 void tLegend::Draw(tGraphicsPort& port) {
     // With nothing to show the box is where the legend stands, and not where it was last drawn.
     UpdateBox();
+    // The placement is tried once, even when there is nothing to show yet.
+    const std::optional<tPoint> corner = std::exchange(corner_, std::nullopt);
     const tChart* chart = OwnerChart();
     if (!chart) return;
     const auto vectors = ShownVectors(GetText(), *chart);
@@ -138,7 +140,7 @@ void tLegend::Draw(tGraphicsPort& port) {
     tBox rows = {first.x, first.y, first.x, first.y};
     tPoint start = first;
     for (const ChartVector* vector : vectors) rows = UnionBox(rows, DrawRow(port, *vector, start, false));
-    if (const std::optional<tPoint> corner = std::exchange(corner_, std::nullopt)) {
+    if (corner) {
         tBox framed = BorderedBox(rows);
         const tPoint wanted = {corner->x - framed.x1, corner->y - framed.y2};
         framed = {framed.x1 + wanted.x, framed.y1 + wanted.y, framed.x2 + wanted.x, framed.y2 + wanted.y};

@@ -14,7 +14,8 @@ public:
     bool CanAlignText() const override { return false; }
 
 protected:
-    bool IsPlacedByOwner() const override { return true; }
+    // Only a chart places its titles. One that stands on a page stays where the user puts it.
+    bool IsPlacedByOwner() const override { return OwnerChart() != nullptr; }
     tTitle(tChartFontStyle fontStyle, std::string_view text) : tTextItem(fontStyle, text) { MakeHeading(); }
     explicit tTitle(tInStream& in) : tTextItem(in) {}
 };

@@ -137,7 +137,9 @@ public:
             if (!(state & CS_NO_VALUE)) state |= CS_ERROR;
         }
         const bool stateChanged = SetState(state);
-        return std::exchange(value_, value) != value || stateChanged;
+        // -0 equals 0 but is stored, and shown, apart from it.
+        const double before = std::exchange(value_, value);
+        return before != value || std::signbit(before) != std::signbit(value) || stateChanged;
     }
 
 protected:

@@ -175,6 +175,9 @@ tChartObject* InsertLegend(tChart& chart) {
     for (const tAxis* axis : chart.Axes()) right = std::max(right, axis->Box().x2);
     tLegend* legend = chart.InsertNew<tLegend>();
     legend->PlaceAt({right + (width + height) / 2 / kLegendGapToMeanSide, chart.GetBottom() + height});
+    // Placed now, as part of the insertion: were it left to the next paint, that might come after a save and
+    // move the legend without marking the page.
+    Measure(chart);
     return legend;
 }
 

@@ -213,5 +213,26 @@ TEST_F(Chart, WhatDrawsNothingStoresTheSameAfterAChangeThatMarksNothing) {
     }
 }
 
+// Copying or exporting a selected object draws it alone. What the page does not lay out when it draws must
+// then keep what it stores, or that change would be left unmarked: the texts of an axis that stands on the
+// page without a chart, and a title there, which no chart places.
+TEST_F(Chart, WhatStandsOnThePageWithoutAChartIsNotLaidOutWhenDrawnAlone) {
+    AddAxes(true);
+    tAxis& axis = *chart->FindAxis(1);
+    Draw();
+    auto* loose = static_cast<tAxis*>(page.Insert(chart->Release(&axis)));
+    auto* title = page.InsertNew<tMajorTitle>("Far off");
+    title->SetAnchor(-5000, 99000);
+    Draw();
+    const tBytes drawn = Stored(page);
+    for (tChartObject* alone :
+         std::initializer_list<tChartObject*>{loose->Labels(), loose->Caption(), title}) {
+        Draw(*alone);
+        Draw();
+        EXPECT_EQ(Stored(page), drawn) << alone->GetTypeName();
+    }
+    EXPECT_EQ(title->Anchor(), (tPoint{-5000, 99000}));
+}
+
 }  // namespace
 }  // namespace zp::test

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "chart/graphics/graphics_port.h"
 #include "chart/objects/axis.h"
+#include "platform/measuring_device.h"
+#include "shell/chart/chart_inserts.h"
 #include "shell/chart/page_scroll_bar.h"
 #include "tests/support/shell/chart_window_test.h"
 
@@ -230,6 +233,22 @@ TEST_F(ChartCommandsTest, WhatChangesTheStoredPageMarksItModified) {
         EXPECT_NE(StoredPage(), before);
         EXPECT_TRUE(Page().IsModified());
     }
+}
+
+// The page may be saved before it is painted again, so a new legend must not wait for a paint to take its
+// place: that would move it after the save, with nothing marked.
+TEST_F(ChartCommandsTest, ANewLegendTakesItsPlaceBeforeThePageIsPainted) {
+    const tChartObject& legend = *zp::InsertLegend(Chart());
+    const tPoint placed = legend.Anchor();
+    const tBox box = legend.Box();
+    tMeasuringDevice device;
+    {
+        tGraphicsPort port(Page().Settings(), device);
+        Page().Draw(port);
+    }
+    EXPECT_EQ(legend.Anchor(), placed);
+    EXPECT_EQ(legend.Box(), box);
+    EXPECT_GT(box.x1, Chart().PlotArea().Box().x2);
 }
 
 TEST_F(ChartCommandsTest, GrowingScalesWhatBelongsToTheSelection) {
