@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/sheet/cell.h"
@@ -55,6 +56,8 @@ public:
         const auto& block = blocks_[row / kBlockRows];
         return block ? (*block)[row % kBlockRows].get() : nullptr;
     }
+    // For changing a cell where it stands.
+    tCellEmpty* EditCell(int row) { return const_cast<tCellEmpty*>(std::as_const(*this).GetCell(row)); }
 
     // Gives back the cell that was there. Either may be null.
     tCellPtr Exchange(int row, tCellPtr cell);
