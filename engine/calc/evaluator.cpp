@@ -15,8 +15,6 @@
 namespace zp {
 namespace {
 
-constexpr int kStackSize = 64;
-
 // Procedures recalculate ranges, which may hold further procedures; this bounds the recursion.
 constexpr std::size_t kMaxRunningProcedures = 64;
 
@@ -54,6 +52,7 @@ private:
         tInstruction source;
     };
 
+    void RunArithmetic();
     bool Step();
     void ReportDepth(int depth);
     tInstruction Take() { return std::exchange(at_, at_.Next()); }
@@ -63,11 +62,13 @@ private:
     }
     void Push(tEntry entry);
     void PushNumber(double number);
-    void Replace(double result);
+    void Replace(double result) { Store(Top().number, result); }
+    void Store(double& top, double result);
     void EvalUnary(const tUnaryOperation& operation);
     void EvalBinary(const tBinaryOperator& binary);
     void Fetch();
     void FetchCell(tInstruction reference);
+    std::optional<double> ReadCell(tInstruction reference) const;
     void Call(tInstruction call);
     double RunProcedure(const tOperation& procedure, const tEvalArgs& arguments);
     tEvalArg Decode(const tEntry& entry, tArgKind kind) const;
@@ -80,10 +81,11 @@ private:
     const tCompiledFormula& formula_;
     tInstruction at_ = formula_.code.begin();
     int depth_ = 0;
-    std::array<tEntry, kStackSize> stack_;  // not cleared
+    std::array<tEntry, kEvalStackSize> stack_;  // not cleared
 };
 
 void tEvaluation::Run() {
+    if (formula_.code.IsArithmetic()) return RunArithmetic();
     SetMathError(MATH_OK);
     const tInstruction end = formula_.code.end();
     while (at_ != end && !context_.Failed()) {
@@ -94,6 +96,43 @@ void tEvaluation::Run() {
 
 void tEvaluation::ReportDepth(int depth) {
     ReportEvalError(context_, tEvalError::ArgumentStack, "argtop=" + IntToText(depth));
+}
+
+// The same as the steps below, for code that needs none of their checks.
+void tEvaluation::RunArithmetic() {
+    SetMathError(MATH_OK);
+    const tInstruction end = formula_.code.end();
+    int depth = 0;
+    for (tInstruction at = formula_.code.begin(); at != end && !context_.Failed();) {
+        switch (at.Opcode()) {
+        case OP_NUMBER:
+            stack_[depth++].number = at.Number();
+            at = at.NextAfter<OP_NUMBER>();
+            break;
+        case OP_CELL:
+            if (const auto value = ReadCell(at)) {
+                stack_[depth++].number = *value;
+            } else {
+                stack_[depth++].number = 0;
+                ReportEvalError(context_, tEvalError::NotAvailable);
+            }
+            at = at.NextAfter<OP_CELL>().NextAfter<OP_FETCH>();
+            break;
+        case OP_UNARY:
+            Store(stack_[depth - 1].number, UnaryOperationAt(at).apply(context_, stack_[depth - 1].number));
+            at = at.NextAfter<OP_UNARY>();
+            break;
+        case OP_BINARY: {
+            const double right = stack_[--depth].number;
+            const double left = stack_[depth - 1].number;
+            Store(stack_[depth - 1].number, BinaryOperatorAt(at).apply(context_, left, right));
+            at = at.NextAfter<OP_BINARY>();
+            break;
+        }
+        default: at = end; break;  // the comment
+        }
+    }
+    depth_ = depth;
 }
 
 // False at the end of the expression. Each case takes its own instruction, whose size is then a constant.
@@ -128,21 +167,21 @@ bool tEvaluation::Step() {
 }
 
 inline void tEvaluation::Push(tEntry entry) {
-    if (depth_ == kStackSize) return ReportDepth(depth_ + 1);
+    if (depth_ == kEvalStackSize) return ReportDepth(depth_ + 1);
     stack_[depth_++] = entry;
 }
 
 // A number is never decoded as a reference or a text, so its source is left as it was.
 inline void tEvaluation::PushNumber(double number) {
-    if (depth_ == kStackSize) return ReportDepth(depth_ + 1);
+    if (depth_ == kEvalStackSize) return ReportDepth(depth_ + 1);
     stack_[depth_++].number = number;
 }
 
 // The one place where results reach the stack, so that nothing infinite ever does.
-inline void tEvaluation::Replace(double result) {
+inline void tEvaluation::Store(double& top, double result) {
     if (context_.Failed()) return;
     if (std::isfinite(result)) {
-        Top().number = result;
+        top = result;
     } else {
         SetMathError(MATH_ERR_RANGE);
     }
@@ -171,16 +210,19 @@ inline void tEvaluation::Fetch() {
     ReportEvalError(context_, tEvalError::NotAvailable);
 }
 
-// The same for an unqualified cell, without making the whole address.
+// The same for an unqualified cell.
 inline void tEvaluation::FetchCell(tInstruction reference) {
-    const tAddressFlags flags = reference.AddressFlags();
-    if (!(flags & ADDR_NONE)) {
-        const tCellPosition cell = reference.CellAt(Cell());
-        if (const auto value = context_.sheet.GetValue(cell.column, cell.row, flags & ADDR_ZERO_DEFAULT))
-            return PushNumber(*value);
-    }
+    if (const auto value = ReadCell(reference)) return PushNumber(*value);
     PushNumber(0);
     ReportEvalError(context_, tEvalError::NotAvailable);
+}
+
+// Without making the whole address; nothing when the cell holds no number.
+inline std::optional<double> tEvaluation::ReadCell(tInstruction reference) const {
+    const tAddressFlags flags = reference.AddressFlags();
+    if (flags & ADDR_NONE) return std::nullopt;
+    const tCellPosition cell = reference.CellAt(Cell());
+    return context_.sheet.GetValue(cell.column, cell.row, flags & ADDR_ZERO_DEFAULT);
 }
 
 // An instruction always follows a reference. A worksheet outside any workbook ignores qualifiers.
