@@ -36,7 +36,7 @@ public:
         stack_[0].number = 0;
     }
 
-    void Run();
+    void Run() { formula_.code.IsArithmetic() ? RunArithmetic() : RunSteps(); }
 
     tEvalContext& Context() { return context_; }
     const tEvalContext& Context() const { return context_; }
@@ -52,6 +52,7 @@ private:
         tInstruction source;
     };
 
+    void RunSteps();
     void RunArithmetic();
     bool Step();
     void ReportDepth(int depth);
@@ -84,8 +85,7 @@ private:
     std::array<tEntry, kEvalStackSize> stack_;  // not cleared
 };
 
-void tEvaluation::Run() {
-    if (formula_.code.IsArithmetic()) return RunArithmetic();
+void tEvaluation::RunSteps() {
     SetMathError(MATH_OK);
     const tInstruction end = formula_.code.end();
     while (at_ != end && !context_.Failed()) {
@@ -98,39 +98,47 @@ void tEvaluation::ReportDepth(int depth) {
     ReportEvalError(context_, tEvalError::ArgumentStack, "argtop=" + IntToText(depth));
 }
 
-// The same as the steps below, for code that needs none of their checks.
+// The same as RunSteps, for code that needs none of its checks. It stops at the first failure.
 void tEvaluation::RunArithmetic() {
     SetMathError(MATH_OK);
     const tInstruction end = formula_.code.end();
     int depth = 0;
-    for (tInstruction at = formula_.code.begin(); at != end && !context_.Failed();) {
+    for (tInstruction at = formula_.code.begin(); at != end;) {
         switch (at.Opcode()) {
         case OP_NUMBER:
             stack_[depth++].number = at.Number();
             at = at.NextAfter<OP_NUMBER>();
-            break;
+            continue;
         case OP_CELL:
             if (const auto value = ReadCell(at)) {
                 stack_[depth++].number = *value;
-            } else {
-                stack_[depth++].number = 0;
-                ReportEvalError(context_, tEvalError::NotAvailable);
+                at = at.NextAfter<OP_CELL>().NextAfter<OP_FETCH>();
+                continue;
             }
-            at = at.NextAfter<OP_CELL>().NextAfter<OP_FETCH>();
+            stack_[depth++].number = 0;
+            ReportEvalError(context_, tEvalError::NotAvailable);
             break;
-        case OP_UNARY:
-            Store(stack_[depth - 1].number, UnaryOperationAt(at).apply(context_, stack_[depth - 1].number));
+        case OP_UNARY: {
+            double& x = stack_[depth - 1].number;
+            Store(x, UnaryOperationAt(at).apply(context_, x));
             at = at.NextAfter<OP_UNARY>();
             break;
+        }
         case OP_BINARY: {
             const double right = stack_[--depth].number;
-            const double left = stack_[depth - 1].number;
-            Store(stack_[depth - 1].number, BinaryOperatorAt(at).apply(context_, left, right));
+            double& left = stack_[depth - 1].number;
+            switch (at.Code()) {
+            case kPlusCode: Store(left, left + right); break;
+            case kMinusCode: Store(left, left - right); break;
+            case kTimesCode: Store(left, left * right); break;
+            default: Store(left, BinaryOperatorAt(at).apply(context_, left, right)); break;
+            }
             at = at.NextAfter<OP_BINARY>();
             break;
         }
-        default: at = end; break;  // the comment
+        default: at = end; continue;  // the comment
         }
+        if (context_.Failed()) break;
     }
     depth_ = depth;
 }
