@@ -36,7 +36,7 @@ public:
         stack_[0].number = 0;
     }
 
-    void Run() { formula_.code.IsArithmetic() ? RunArithmetic() : RunSteps(); }
+    void Run();
 
     tEvalContext& Context() { return context_; }
     const tEvalContext& Context() const { return context_; }
@@ -52,7 +52,6 @@ private:
         tInstruction source;
     };
 
-    void RunSteps();
     void RunArithmetic();
     bool Step();
     void ReportDepth(int depth);
@@ -85,7 +84,8 @@ private:
     std::array<tEntry, kEvalStackSize> stack_;  // not cleared
 };
 
-void tEvaluation::RunSteps() {
+void tEvaluation::Run() {
+    if (formula_.code.IsArithmetic()) return RunArithmetic();
     SetMathError(MATH_OK);
     const tInstruction end = formula_.code.end();
     while (at_ != end && !context_.Failed()) {
@@ -98,7 +98,7 @@ void tEvaluation::ReportDepth(int depth) {
     ReportEvalError(context_, tEvalError::ArgumentStack, "argtop=" + IntToText(depth));
 }
 
-// The same as RunSteps, for code that needs none of its checks. It stops at the first failure.
+// The same as Run, for code that needs none of the checks of its steps. It stops at the first failure.
 void tEvaluation::RunArithmetic() {
     SetMathError(MATH_OK);
     const tInstruction end = formula_.code.end();
