@@ -64,6 +64,7 @@ private:
     void PushNumber(double number);
     void Replace(double result) { Store(Top().number, result); }
     void Store(double& top, double result);
+    void StoreSum(double& top, double result);
     void EvalUnary(const tUnaryOperation& operation);
     void EvalBinary(const tBinaryOperator& binary);
     void Fetch();
@@ -128,9 +129,9 @@ void tEvaluation::RunArithmetic() {
             const double right = stack_[--depth].number;
             double& left = stack_[depth - 1].number;
             switch (at.Code()) {
-            case kPlusCode: Store(left, left + right); break;
-            case kMinusCode: Store(left, left - right); break;
-            case kTimesCode: Store(left, left * right); break;
+            case kPlusCode: StoreSum(left, left + right); break;
+            case kMinusCode: StoreSum(left, left - right); break;
+            case kTimesCode: StoreSum(left, left * right); break;
             default: Store(left, BinaryOperatorAt(at).apply(context_, left, right)); break;
             }
             at = at.NextAfter<OP_BINARY>();
@@ -194,6 +195,15 @@ inline void tEvaluation::Store(double& top, double result) {
         SetMathError(MATH_ERR_RANGE);
     }
     if (MathError != MATH_OK) ReportMathError(context_, TakeMathError());
+}
+
+// The same for a sum, a difference or a product, which can only overflow, while nothing has failed yet.
+inline void tEvaluation::StoreSum(double& top, double result) {
+    if (std::isfinite(result)) {
+        top = result;
+    } else {
+        ReportMathError(context_, MATH_ERR_RANGE);
+    }
 }
 
 inline void tEvaluation::EvalUnary(const tUnaryOperation& operation) {
