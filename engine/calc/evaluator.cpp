@@ -37,6 +37,8 @@ public:
     }
 
     void Run();
+    // For arithmetic code, which is neither a procedure nor repeats.
+    void RunArithmetic();
 
     tEvalContext& Context() { return context_; }
     const tEvalContext& Context() const { return context_; }
@@ -52,7 +54,6 @@ private:
         tInstruction source;
     };
 
-    void RunArithmetic();
     bool Step();
     void ReportDepth(int depth);
     tInstruction Take() { return std::exchange(at_, at_.Next()); }
@@ -86,7 +87,6 @@ private:
 };
 
 void tEvaluation::Run() {
-    if (formula_.code.IsArithmetic()) return RunArithmetic();
     SetMathError(MATH_OK);
     const tInstruction end = formula_.code.end();
     while (at_ != end && !context_.Failed()) {
@@ -363,7 +363,7 @@ tFormulaOutcome EvaluateFormula(tWorksheet& sheet, tCellFormula& cell) {
 
     // Other formulas write only below their cell, and no command runs meanwhile, so the cell stays.
     tEvaluation evaluation(sheet, formula, formula.row);
-    evaluation.Run();
+    formula.code.IsArithmetic() ? evaluation.RunArithmetic() : evaluation.Run();
     const bool changed = cell.SetValue(evaluation.Value(), evaluation.Context().flags);
     if (changed) sheet.SetModified(true);
     return Finish(sheet, evaluation, formula, changed);
