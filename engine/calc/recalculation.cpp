@@ -1,5 +1,4 @@
 // The worksheet's operations that need the compiler or the evaluator: entry and recalculation.
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -53,9 +52,10 @@ public:
         if (last_ >= 0) NotifyCellsChanged(column_, first_, column_ + 1, last_, CHANGED_SPILL);
     }
 
+    // From the top down.
     void Add(int row) {
-        first_ = std::min(first_, row);
-        last_ = std::max(last_, row);
+        if (last_ < 0) first_ = row;
+        last_ = row;
     }
 
 private:
