@@ -15,8 +15,6 @@
 namespace zp {
 namespace {
 
-constexpr int kStackSize = 64;
-
 // Procedures recalculate ranges, which may hold further procedures; this bounds the recursion.
 constexpr std::size_t kMaxRunningProcedures = 64;
 
@@ -39,6 +37,8 @@ public:
     }
 
     void Run();
+    // For arithmetic code, which is neither a procedure nor repeats.
+    void RunArithmetic();
 
     tEvalContext& Context() { return context_; }
     const tEvalContext& Context() const { return context_; }
@@ -63,11 +63,14 @@ private:
     }
     void Push(tEntry entry);
     void PushNumber(double number);
-    void Replace(double result);
+    void Replace(double result) { Store(Top().number, result); }
+    void Store(double& top, double result);
+    void StoreSum(double& top, double result);
     void EvalUnary(const tUnaryOperation& operation);
     void EvalBinary(const tBinaryOperator& binary);
     void Fetch();
     void FetchCell(tInstruction reference);
+    std::optional<double> ReadCell(tInstruction reference) const;
     void Call(tInstruction call);
     double RunProcedure(const tOperation& procedure, const tEvalArgs& arguments);
     tEvalArg Decode(const tEntry& entry, tArgKind kind) const;
@@ -80,7 +83,7 @@ private:
     const tCompiledFormula& formula_;
     tInstruction at_ = formula_.code.begin();
     int depth_ = 0;
-    std::array<tEntry, kStackSize> stack_;  // not cleared
+    std::array<tEntry, kEvalStackSize> stack_;  // not cleared
 };
 
 void tEvaluation::Run() {
@@ -94,6 +97,51 @@ void tEvaluation::Run() {
 
 void tEvaluation::ReportDepth(int depth) {
     ReportEvalError(context_, tEvalError::ArgumentStack, "argtop=" + IntToText(depth));
+}
+
+// The same as Run, for code that needs none of the checks of its steps. It stops at the first failure.
+void tEvaluation::RunArithmetic() {
+    SetMathError(MATH_OK);
+    const tInstruction end = formula_.code.end();
+    int depth = 0;
+    for (tInstruction at = formula_.code.begin(); at != end;) {
+        switch (at.Opcode()) {
+        case OP_NUMBER:
+            stack_[depth++].number = at.Number();
+            at = at.NextAfter<OP_NUMBER>();
+            continue;
+        case OP_CELL:
+            if (const auto value = ReadCell(at)) {
+                stack_[depth++].number = *value;
+                at = at.NextAfter<OP_CELL>().NextAfter<OP_FETCH>();
+                continue;
+            }
+            stack_[depth++].number = 0;
+            ReportEvalError(context_, tEvalError::NotAvailable);
+            break;
+        case OP_UNARY: {
+            double& x = stack_[depth - 1].number;
+            Store(x, UnaryOperationAt(at).apply(context_, x));
+            at = at.NextAfter<OP_UNARY>();
+            break;
+        }
+        case OP_BINARY: {
+            const double right = stack_[--depth].number;
+            double& left = stack_[depth - 1].number;
+            switch (at.Code()) {
+            case kPlusCode: StoreSum(left, left + right); break;
+            case kMinusCode: StoreSum(left, left - right); break;
+            case kTimesCode: StoreSum(left, left * right); break;
+            default: Store(left, BinaryOperatorAt(at).apply(context_, left, right)); break;
+            }
+            at = at.NextAfter<OP_BINARY>();
+            break;
+        }
+        default: at = end; continue;  // the comment
+        }
+        if (context_.Failed()) break;
+    }
+    depth_ = depth;
 }
 
 // False at the end of the expression. Each case takes its own instruction, whose size is then a constant.
@@ -128,25 +176,34 @@ bool tEvaluation::Step() {
 }
 
 inline void tEvaluation::Push(tEntry entry) {
-    if (depth_ == kStackSize) return ReportDepth(depth_ + 1);
+    if (depth_ == kEvalStackSize) return ReportDepth(depth_ + 1);
     stack_[depth_++] = entry;
 }
 
 // A number is never decoded as a reference or a text, so its source is left as it was.
 inline void tEvaluation::PushNumber(double number) {
-    if (depth_ == kStackSize) return ReportDepth(depth_ + 1);
+    if (depth_ == kEvalStackSize) return ReportDepth(depth_ + 1);
     stack_[depth_++].number = number;
 }
 
 // The one place where results reach the stack, so that nothing infinite ever does.
-inline void tEvaluation::Replace(double result) {
+inline void tEvaluation::Store(double& top, double result) {
     if (context_.Failed()) return;
     if (std::isfinite(result)) {
-        Top().number = result;
+        top = result;
     } else {
         SetMathError(MATH_ERR_RANGE);
     }
     if (MathError != MATH_OK) ReportMathError(context_, TakeMathError());
+}
+
+// The same for a sum, a difference or a product, which can only overflow, while nothing has failed yet.
+inline void tEvaluation::StoreSum(double& top, double result) {
+    if (std::isfinite(result)) {
+        top = result;
+    } else {
+        ReportMathError(context_, MATH_ERR_RANGE);
+    }
 }
 
 inline void tEvaluation::EvalUnary(const tUnaryOperation& operation) {
@@ -171,16 +228,19 @@ inline void tEvaluation::Fetch() {
     ReportEvalError(context_, tEvalError::NotAvailable);
 }
 
-// The same for an unqualified cell, without making the whole address.
+// The same for an unqualified cell.
 inline void tEvaluation::FetchCell(tInstruction reference) {
-    const tAddressFlags flags = reference.AddressFlags();
-    if (!(flags & ADDR_NONE)) {
-        const tCellPosition cell = reference.CellAt(Cell());
-        if (const auto value = context_.sheet.GetValue(cell.column, cell.row, flags & ADDR_ZERO_DEFAULT))
-            return PushNumber(*value);
-    }
+    if (const auto value = ReadCell(reference)) return PushNumber(*value);
     PushNumber(0);
     ReportEvalError(context_, tEvalError::NotAvailable);
+}
+
+// Without making the whole address; nothing when the cell holds no number.
+inline std::optional<double> tEvaluation::ReadCell(tInstruction reference) const {
+    const tAddressFlags flags = reference.AddressFlags();
+    if (flags & ADDR_NONE) return std::nullopt;
+    const tCellPosition cell = reference.CellAt(Cell());
+    return context_.sheet.GetValue(cell.column, cell.row, flags & ADDR_ZERO_DEFAULT);
 }
 
 // An instruction always follows a reference. A worksheet outside any workbook ignores qualifiers.
@@ -303,7 +363,7 @@ tFormulaOutcome EvaluateFormula(tWorksheet& sheet, tCellFormula& cell) {
 
     // Other formulas write only below their cell, and no command runs meanwhile, so the cell stays.
     tEvaluation evaluation(sheet, formula, formula.row);
-    evaluation.Run();
+    formula.code.IsArithmetic() ? evaluation.RunArithmetic() : evaluation.Run();
     const bool changed = cell.SetValue(evaluation.Value(), evaluation.Context().flags);
     if (changed) sheet.SetModified(true);
     return Finish(sheet, evaluation, formula, changed);

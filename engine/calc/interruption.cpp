@@ -16,16 +16,18 @@ constexpr int kWorkAfterBreak = 250'000;
 struct tCalculationState {
     int depth = 0;
     int iterationNesting = 0;
-    std::int64_t workLeft = kWorkPerPoll;  // until the next poll, or after a break until the end
     bool interrupted = false;
     bool incomplete = false;
 };
 
 tCalculationState State;
 
-bool Spend(int work) {
-    State.workLeft -= work;
-    if (State.workLeft > 0) return true;
+}  // namespace
+
+// Until the next poll, or after a break until the end.
+std::int64_t interruption::WorkLeft = kWorkPerPoll;
+
+bool interruption::ContinueAfterPoll() {
     if (State.interrupted) {
         State.incomplete = true;
         return false;
@@ -35,8 +37,15 @@ bool Spend(int work) {
         QueryBox(State.iterationNesting > 0 ? "Terminate the current iterative calculation?"
                                             : "Stop the recalculation? The cells that it has not "
                                               "reached keep their old values.");
-    State.workLeft = State.interrupted ? kWorkAfterBreak : kWorkPerPoll;
+    WorkLeft = State.interrupted ? kWorkAfterBreak : kWorkPerPoll;
     return true;
+}
+
+namespace {
+
+bool Spend(int work) {
+    interruption::WorkLeft -= work;
+    return interruption::WorkLeft > 0 || interruption::ContinueAfterPoll();
 }
 
 }  // namespace
@@ -45,17 +54,14 @@ tCalculation::tCalculation() : outermost_(State.depth++ == 0) {}
 
 tCalculation::~tCalculation() {
     if (--State.depth > 0) return;
+    interruption::WorkLeft = kWorkPerPoll;
     if (!std::exchange(State, {}).incomplete) return;
     LogMessage("The calculation was interrupted: some cells are not up to date.");
     ShowMessages();
 }
 
-bool ContinueCalculation() {
-    return Spend(1);
-}
-
 void CountCellsRead(int count) {
-    State.workLeft -= count;
+    interruption::WorkLeft -= count;
 }
 
 bool BeginIteration() {

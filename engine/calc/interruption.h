@@ -5,6 +5,8 @@
 // bring an ordinary worksheet in line with where the procedures stopped.
 #pragma once
 
+#include <cstdint>
+
 namespace zp {
 
 // A calculation lasts for as long as the outermost of these lives. If Ctrl+Break has left cells out of date,
@@ -23,8 +25,17 @@ private:
     bool outermost_;
 };
 
-// To be asked before each evaluation; on false the rest is left as it is.
-bool ContinueCalculation();
+namespace interruption {
+// The work, in formulas evaluated and cells read, that may still be done before the user is heard again.
+extern std::int64_t WorkLeft;
+bool ContinueAfterPoll();
+}  // namespace interruption
+
+// To be asked before each evaluation; on false the rest is left as it is. It is inline, since every formula
+// asks.
+inline bool ContinueCalculation() {
+    return --interruption::WorkLeft > 0 || interruption::ContinueAfterPoll();
+}
 
 // For an evaluation that reads many cells, so that the user is heard no later than after a short one.
 void CountCellsRead(int count);

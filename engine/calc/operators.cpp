@@ -81,6 +81,8 @@ constexpr tBinaryOperator kBinaryTable[] = {
     {14, "&",  tLevel::Term,     6, Always<[](double a, double b) { return RealToInt(a) & RealToInt(b); }>},
     {15, "^",  tLevel::Power,    8, Power},
 };
+static_assert(kBinaryTable[kPlusCode - 1].symbol == "+" && kBinaryTable[kMinusCode - 1].symbol == "-" &&
+              kBinaryTable[kTimesCode - 1].symbol == "*");
 
 constexpr tUnaryOperation kUnaryTable[] = {
     {1,  "-",       Always<std::negate{}>},

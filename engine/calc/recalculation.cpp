@@ -1,5 +1,4 @@
 // The worksheet's operations that need the compiler or the evaluator: entry and recalculation.
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -31,10 +30,16 @@ tEntryKind EntryKind(const tCellEmpty& cell) {
                                : tEntryKind::Text;
 }
 
-tFormulaOutcome Recalculate(tWorksheet& sheet, tCellEmpty* cell, bool forced) {
+// The formula in the cell, if there is one that is to be evaluated.
+tCellFormula* FormulaToRecalculate(tCellEmpty* cell, bool forced) {
     tCellFormula* formula = cell ? cell->AsFormula() : nullptr;
-    if (!formula || (!forced && !formula->Formula().ReadsCellsOrPlace())) return {};
-    return ContinueCalculation() ? EvaluateFormula(sheet, *formula) : tFormulaOutcome{};
+    if (!formula || (!forced && !formula->Formula().ReadsCellsOrPlace())) return nullptr;
+    return formula;
+}
+
+tFormulaOutcome Recalculate(tWorksheet& sheet, tCellEmpty* cell, bool forced) {
+    tCellFormula* formula = FormulaToRecalculate(cell, forced);
+    return formula && ContinueCalculation() ? EvaluateFormula(sheet, *formula) : tFormulaOutcome{};
 }
 
 // The rows of one column whose formulas changed value or state, reported together.
@@ -47,9 +52,10 @@ public:
         if (last_ >= 0) NotifyCellsChanged(column_, first_, column_ + 1, last_, CHANGED_SPILL);
     }
 
+    // From the top down.
     void Add(int row) {
-        first_ = std::min(first_, row);
-        last_ = std::max(last_, row);
+        if (last_ < 0) first_ = row;
+        last_ = row;
     }
 
 private:
@@ -100,16 +106,28 @@ void tWorksheet::RecalcRange(tCellAddress range, bool forced) {
     tCellState flags = 0;
     for (int column = range.firstColumn; column <= range.lastColumn && !range.IsNone(); ++column) {
         if (progress) progress->Advance();
-        if (ColumnAbsent(column)) continue;
-        tChangedRows changed(column);
-        for (int row = range.firstRow; row <= range.lastRow; ++row) {
-            const tFormulaOutcome outcome = Recalculate(*this, FindCell(column, row), forced);
-            flags |= outcome.flags;
-            if (outcome.changed) changed.Add(row);
-        }
+        flags |= RecalcColumn(column, {range.firstRow, range.lastRow}, forced);
     }
     SendChangedCells();
     if (flags & CS_ERROR) ShowMessages();
+}
+
+// A procedure may change the sheet in any way, even remove this column, so the column is looked for again
+// after one. Other formulas write only below their own cell.
+tCellState tWorksheet::RecalcColumn(int column, tRowSpan rows, bool forced) {
+    tCellState flags = 0;
+    tChangedRows changed(column);
+    tSheetColumn* cells = FindColumn(column);
+    for (int row = rows.first; row <= rows.last && cells; ++row) {
+        tCellFormula* formula = FormulaToRecalculate(cells->EditCell(row), forced);
+        if (!formula || !ContinueCalculation()) continue;
+        const bool callsProcedure = formula->Formula().code.CallsProcedure();
+        const tFormulaOutcome outcome = EvaluateFormula(*this, *formula);
+        flags |= outcome.flags;
+        if (outcome.changed) changed.Add(row);
+        if (callsProcedure) cells = FindColumn(column);
+    }
+    return flags;
 }
 
 void tWorksheet::RecalcAll() {

@@ -3,6 +3,37 @@
 #include <new>
 
 namespace zp {
+namespace {
+
+bool IsArithmeticCode(std::span<const std::uint8_t> bytes) {
+    int depth = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const tOpcode opcode{bytes[at]};
+        std::size_t size = FixedSize(opcode);
+        switch (opcode) {
+        case OP_NUMBER: ++depth; break;
+        case OP_CELL:
+            if (at + size >= bytes.size() || bytes[at + size] != OP_FETCH) return false;
+            size += FixedSize(OP_FETCH);
+            ++depth;
+            break;
+        case OP_UNARY:
+            if (depth < 1) return false;
+            break;
+        case OP_BINARY:
+            if (depth < 2) return false;
+            --depth;
+            break;
+        case OP_COMMENT: return depth == 1;
+        default: return false;
+        }
+        if (depth > kEvalStackSize || at + size > bytes.size()) return false;
+        at += size;
+    }
+    return depth == 1;
+}
+
+}  // namespace
 
 // The code of a refused entry may end inside an instruction, so each step is checked against the end.
 void tByteCode::Summarize(std::span<const std::uint8_t> bytes) {
@@ -19,9 +50,10 @@ void tByteCode::Summarize(std::span<const std::uint8_t> bytes) {
 tByteCode::tByteCode(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return;
     void* memory = ::operator new(sizeof(tHeader) + bytes.size());
-    block_ = new (memory) tHeader{1, static_cast<std::uint16_t>(bytes.size()), false, false};
+    block_ = new (memory) tHeader{1, static_cast<std::uint16_t>(bytes.size()), false, false, false};
     std::memcpy(block_ + 1, bytes.data(), bytes.size());
     Summarize(bytes);
+    block_->arithmetic = IsArithmeticCode(bytes);
 }
 
 tByteCode::~tByteCode() {

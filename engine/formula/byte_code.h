@@ -42,6 +42,9 @@ enum tOpcode : std::uint8_t {
 
 inline constexpr std::size_t kMaxCodeLength = 1023;
 
+// The entries that the evaluator's stack holds.
+inline constexpr int kEvalStackSize = 64;
+
 constexpr bool IsReference(tOpcode opcode) {
     return opcode >= OP_CELL && opcode <= OP_RANGE11;
 }
@@ -164,14 +167,18 @@ public:
     // These are read from the code, whatever the flags of a formula say.
     bool CallsProcedure() const { return block_ && block_->callsProcedure; }
     bool HasRepeatClause() const { return block_ && block_->repeats; }
+    // Only numbers, unqualified cells that are fetched at once, and operators, with at most a comment after
+    // them, as most formulas are; the stack never overflows and ends with one entry.
+    bool IsArithmetic() const { return block_ && block_->arithmetic; }
 
 private:
     // The code follows it.
     struct tHeader {
         std::uint32_t users;
         std::uint16_t length;
-        bool callsProcedure;
-        bool repeats;
+        bool callsProcedure : 1;
+        bool repeats : 1;
+        bool arithmetic : 1;
     };
 
     void Summarize(std::span<const std::uint8_t> bytes);

@@ -25,6 +25,11 @@ struct tBinaryOperator {
     double (*apply)(tEvalContext& context, double left, double right);
 };
 
+// The evaluator computes these three itself, as their entries in the table do.
+inline constexpr int kPlusCode = 9;
+inline constexpr int kMinusCode = 10;
+inline constexpr int kTimesCode = 12;
+
 inline constexpr int kNegateCode = 1;
 inline constexpr int kComplementCode = 2;
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/sheet/cell.h"
@@ -51,10 +52,14 @@ public:
     // From the first cell of the first block to the last cell of the last one.
     tRowSpan ColumnRowSpan() const;
 
+    // A row is never negative, so it is divided as an unsigned number, which is a shift.
     const tCellEmpty* GetCell(int row) const {
-        const auto& block = blocks_[row / kBlockRows];
-        return block ? (*block)[row % kBlockRows].get() : nullptr;
+        const auto place = static_cast<unsigned>(row);
+        const auto& block = blocks_[place / kBlockRows];
+        return block ? (*block)[place % kBlockRows].get() : nullptr;
     }
+    // For changing a cell where it stands.
+    tCellEmpty* EditCell(int row) { return const_cast<tCellEmpty*>(std::as_const(*this).GetCell(row)); }
 
     // Gives back the cell that was there. Either may be null.
     tCellPtr Exchange(int row, tCellPtr cell);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/formula/address.h"
@@ -167,6 +168,10 @@ public:
 
 private:
     tCellEmpty* FindCell(int column, int row) { return const_cast<tCellEmpty*>(GetCell(column, row)); }
+    tSheetColumn* FindColumn(int column) {
+        return const_cast<tSheetColumn*>(std::as_const(*this).FindColumn(column));
+    }
+    tCellState RecalcColumn(int column, tRowSpan rows, bool forced);
     bool ColumnHasCells(int column) const { return columns_[column] && columns_[column]->HasCells(); }
     tSheetColumn& MakeColumn(int column);
     void AdoptCell(int column, int row, tCellEmpty& cell);

@@ -123,6 +123,7 @@ TEST_F(Evaluator, LogsOneLineForAnError) {
     std::string deep = "=";
     for (int i = 0; i < 64; ++i) deep += "1+(";
     deep += "1" + std::string(64, ')');
+    sheet.Enter("A1", "1e300");
 
     const struct {
         std::string formula;
@@ -142,6 +143,8 @@ TEST_F(Evaluator, LogsOneLineForAnError) {
         {"=(-8)^0.5", R"("POW" result out of range (power=0.5).)"},
         {"=rmm(Xx)", R"(Unknown chemical formula in "RMM" (Xx).)"},
         {"=1/(1e200*1e200)", "Math library error  (101)."},
+        {"=A1*1e8+A1*1e8", "Math library error  (101)."},
+        {"=0-A1*1e8-A1*1e8", "Math library error  (101)."},
         {"=round(40000)", "Math library error  (101)."},
         {"=40000&1", "Math library error  (101)."},
         {"=tdist(1,40000)", "Math library error  (101)."},
