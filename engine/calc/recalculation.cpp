@@ -1,4 +1,5 @@
 // The worksheet's operations that need the compiler or the evaluator: entry and recalculation.
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -118,7 +119,9 @@ tCellState tWorksheet::RecalcColumn(int column, tRowSpan rows, bool forced) {
     tCellState flags = 0;
     tChangedRows changed(column);
     tSheetColumn* cells = FindColumn(column);
-    for (int row = rows.first; row <= rows.last && cells; ++row) {
+    // A range that a formula names may reach past the sheet's edges, where a column has no cells.
+    const int last = std::min(rows.last, kLastRow);
+    for (int row = std::max(rows.first, 0); row <= last && cells; ++row) {
         tCellFormula* formula = FormulaToRecalculate(cells->EditCell(row), forced);
         if (!formula || !ContinueCalculation()) continue;
         const bool callsProcedure = formula->Formula().code.CallsProcedure();

@@ -292,6 +292,15 @@ TEST_F(Evaluator, RecalculationReportsOnlyTheCellsThatChanged) {
     EXPECT_THAT(host.changes, IsEmpty());
 }
 
+// A range that a formula names may reach above the first row, as one copied upwards does.
+TEST_F(Evaluator, RecalculatesARangeThatReachesPastTheSheet) {
+    sheet.Enter("A1", "=row*2");
+    sheet.Enter("A3", "=A1+1");
+    sheet.RecalcRange({0, 0, -70, 0, kLastRow + 70}, true);
+    EXPECT_EQ(sheet.Value("A1"), 2);
+    EXPECT_EQ(sheet.Value("A3"), 3);
+}
+
 TEST_F(Evaluator, RunsAnExternalProgramOnlyFromTheCurrentCell) {
     std::vector<std::string> calls;
     book.onRunExternal = [&](tWorksheet& target, const tCellAddress& range, std::string_view program) {
