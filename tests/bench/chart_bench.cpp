@@ -150,34 +150,37 @@ void FitLowess(benchmark::State& state, int passes) {
 
 // The first rows are the shapes of data that a chart usually shows; the last draw the same 60,000 points in
 // no order, which is the hardest case for the dashes and the clipping.
-BENCHMARK_CAPTURE(DrawPage, usual, 3, 200, tOrder::Noisy, tLines::Usual, tTarget::Screen)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, full_smooth, 6, kRowCount, tOrder::Smooth, tLines::Usual, tTarget::Screen)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, full_noisy, 6, kRowCount, tOrder::Noisy, tLines::Usual, tTarget::Screen)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, full_noisy_wide_dashed, 6, kRowCount, tOrder::Noisy, tLines::WideDashed,
-                  tTarget::Screen)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, scattered_hairline, 6, kRowCount, tOrder::Scattered, tLines::Hairline,
-                  tTarget::Screen)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, scattered, 6, kRowCount, tOrder::Scattered, tLines::Usual, tTarget::Screen)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, scattered_wide_dashed, 6, kRowCount, tOrder::Scattered, tLines::WideDashed,
-                  tTarget::Screen)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, export_full_noisy, 6, kRowCount, tOrder::Noisy, tLines::Usual, tTarget::MetaFile)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, export_scattered_hairline, 6, kRowCount, tOrder::Scattered, tLines::Hairline,
-                  tTarget::MetaFile)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, export_scattered, 6, kRowCount, tOrder::Scattered, tLines::Usual,
-                  tTarget::MetaFile)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawPage, export_scattered_wide_dashed, 6, kRowCount, tOrder::Scattered, tLines::WideDashed,
-                  tTarget::MetaFile)
-    ->Unit(benchmark::kMillisecond);
+struct tPageCase {
+    const char* name;
+    int vectors;
+    int points;
+    tOrder order;
+    tLines lines;
+    tTarget target;
+};
+constexpr tPageCase kPages[] = {
+    {"DrawPage/usual", 3, 200, tOrder::Noisy, tLines::Usual, tTarget::Screen},
+    {"DrawPage/full_smooth", 6, kRowCount, tOrder::Smooth, tLines::Usual, tTarget::Screen},
+    {"DrawPage/full_noisy", 6, kRowCount, tOrder::Noisy, tLines::Usual, tTarget::Screen},
+    {"DrawPage/full_noisy_wide_dashed", 6, kRowCount, tOrder::Noisy, tLines::WideDashed, tTarget::Screen},
+    {"DrawPage/scattered_hairline", 6, kRowCount, tOrder::Scattered, tLines::Hairline, tTarget::Screen},
+    {"DrawPage/scattered", 6, kRowCount, tOrder::Scattered, tLines::Usual, tTarget::Screen},
+    {"DrawPage/scattered_wide_dashed", 6, kRowCount, tOrder::Scattered, tLines::WideDashed, tTarget::Screen},
+    {"DrawPage/export_full_noisy", 6, kRowCount, tOrder::Noisy, tLines::Usual, tTarget::MetaFile},
+    {"DrawPage/export_scattered_hairline", 6, kRowCount, tOrder::Scattered, tLines::Hairline,
+     tTarget::MetaFile},
+    {"DrawPage/export_scattered", 6, kRowCount, tOrder::Scattered, tLines::Usual, tTarget::MetaFile},
+    {"DrawPage/export_scattered_wide_dashed", 6, kRowCount, tOrder::Scattered, tLines::WideDashed,
+     tTarget::MetaFile},
+};
+[[maybe_unused]] const bool kPagesRegistered = [] {
+    for (const tPageCase& page : kPages) {
+        benchmark::RegisterBenchmark(page.name, [page](benchmark::State& state) {
+            DrawPage(state, page.vectors, page.points, page.order, page.lines, page.target);
+        })->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 BENCHMARK_CAPTURE(RedrawFittedCurve, without_curve, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RedrawFittedCurve, lowess, true)->Unit(benchmark::kMillisecond);
