@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/text.h"
+#include "engine/calc/arithmetic.h"
 #include "engine/calc/eval_context.h"
 #include "engine/calc/interruption.h"
 #include "engine/formula/operations.h"
@@ -37,8 +38,6 @@ public:
     }
 
     void Run();
-    // For arithmetic code, which is neither a procedure nor repeats.
-    void RunArithmetic();
 
     tEvalContext& Context() { return context_; }
     const tEvalContext& Context() const { return context_; }
@@ -65,7 +64,6 @@ private:
     void PushNumber(double number);
     void Replace(double result) { Store(Top().number, result); }
     void Store(double& top, double result);
-    void StoreSum(double& top, double result);
     void EvalUnary(const tUnaryOperation& operation);
     void EvalBinary(const tBinaryOperator& binary);
     void Fetch();
@@ -97,51 +95,6 @@ void tEvaluation::Run() {
 
 void tEvaluation::ReportDepth(int depth) {
     ReportEvalError(context_, tEvalError::ArgumentStack, "argtop=" + IntToText(depth));
-}
-
-// The same as Run, for code that needs none of the checks of its steps. It stops at the first failure.
-void tEvaluation::RunArithmetic() {
-    SetMathError(MATH_OK);
-    const tInstruction end = formula_.code.end();
-    int depth = 0;
-    for (tInstruction at = formula_.code.begin(); at != end;) {
-        switch (at.Opcode()) {
-        case OP_NUMBER:
-            stack_[depth++].number = at.Number();
-            at = at.NextAfter<OP_NUMBER>();
-            continue;
-        case OP_CELL:
-            if (const auto value = ReadCell(at)) {
-                stack_[depth++].number = *value;
-                at = at.NextAfter<OP_CELL>().NextAfter<OP_FETCH>();
-                continue;
-            }
-            stack_[depth++].number = 0;
-            ReportEvalError(context_, tEvalError::NotAvailable);
-            break;
-        case OP_UNARY: {
-            double& x = stack_[depth - 1].number;
-            Store(x, UnaryOperationAt(at).apply(context_, x));
-            at = at.NextAfter<OP_UNARY>();
-            break;
-        }
-        case OP_BINARY: {
-            const double right = stack_[--depth].number;
-            double& left = stack_[depth - 1].number;
-            switch (at.Code()) {
-            case kPlusCode: StoreSum(left, left + right); break;
-            case kMinusCode: StoreSum(left, left - right); break;
-            case kTimesCode: StoreSum(left, left * right); break;
-            default: Store(left, BinaryOperatorAt(at).apply(context_, left, right)); break;
-            }
-            at = at.NextAfter<OP_BINARY>();
-            break;
-        }
-        default: at = end; continue;  // the comment
-        }
-        if (context_.Failed()) break;
-    }
-    depth_ = depth;
 }
 
 // False at the end of the expression. Each case takes its own instruction, whose size is then a constant.
@@ -195,15 +148,6 @@ inline void tEvaluation::Store(double& top, double result) {
         SetMathError(MATH_ERR_RANGE);
     }
     if (MathError != MATH_OK) ReportMathError(context_, TakeMathError());
-}
-
-// The same for a sum, a difference or a product, which can only overflow, while nothing has failed yet.
-inline void tEvaluation::StoreSum(double& top, double result) {
-    if (std::isfinite(result)) {
-        top = result;
-    } else {
-        ReportMathError(context_, MATH_ERR_RANGE);
-    }
 }
 
 inline void tEvaluation::EvalUnary(const tUnaryOperation& operation) {
@@ -362,8 +306,9 @@ tFormulaOutcome EvaluateFormula(tWorksheet& sheet, tCellFormula& cell) {
     if (formula.code.CallsProcedure()) return EvaluateProcedure(sheet, formula);
 
     // Other formulas write only below their cell, and no command runs meanwhile, so the cell stays.
+    if (formula.code.IsArithmetic()) return EvaluateArithmetic(sheet, cell);
     tEvaluation evaluation(sheet, formula, formula.row);
-    formula.code.IsArithmetic() ? evaluation.RunArithmetic() : evaluation.Run();
+    evaluation.Run();
     const bool changed = cell.SetValue(evaluation.Value(), evaluation.Context().flags);
     if (changed) sheet.SetModified(true);
     return Finish(sheet, evaluation, formula, changed);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/base/host.h"
-#include "engine/calc/evaluator.h"
+#include "engine/calc/arithmetic.h"
 #include "engine/calc/interruption.h"
 #include "engine/formula/compiler.h"
 #include "engine/sheet/worksheet.h"
@@ -124,8 +124,10 @@ tCellState tWorksheet::RecalcColumn(int column, tRowSpan rows, bool forced) {
     for (int row = std::max(rows.first, 0); row <= last && cells; ++row) {
         tCellFormula* formula = FormulaToRecalculate(cells->EditCell(row), forced);
         if (!formula || !ContinueCalculation()) continue;
-        const bool callsProcedure = formula->Formula().code.CallsProcedure();
-        const tFormulaOutcome outcome = EvaluateFormula(*this, *formula);
+        const tByteCode& code = formula->Formula().code;
+        const bool callsProcedure = code.CallsProcedure();
+        const tFormulaOutcome outcome =
+            code.IsArithmetic() ? EvaluateArithmetic(*this, *formula) : EvaluateFormula(*this, *formula);
         flags |= outcome.flags;
         if (outcome.changed) changed.Add(row);
         if (callsProcedure) cells = FindColumn(column);

@@ -99,10 +99,14 @@ public:
     // The number in a constant or a formula that is neither an error nor not available. With the default,
     // every other place reads as 0.
     std::optional<double> GetValue(int column, int row, bool zeroDefault = false) const {
-        const tCellEmpty* cell = GetCell(column, row);
-        if (cell && cell->AsConstant() && !(cell->GetState() & CS_NO_VALUE))
-            return cell->AsConstant()->Value();
+        if (const tCellConstant* cell = NumberCell(column, row)) return cell->Value();
         return zeroDefault ? std::optional(0.0) : std::nullopt;
+    }
+    // The cell that GetValue reads a number from, if there is one.
+    const tCellConstant* NumberCell(int column, int row) const {
+        const tCellEmpty* cell = GetCell(column, row);
+        const tCellConstant* constant = cell ? cell->AsConstant() : nullptr;
+        return constant && !(constant->GetState() & CS_NO_VALUE) ? constant : nullptr;
     }
 
     // Each replaces a cell of any other kind, and keeps the format of the place. They tell whether the cell
