@@ -49,6 +49,14 @@ struct tWeightedSums {
         xy += weightedX * pointY;
     }
 
+    void Merge(const tWeightedSums& other) {
+        total += other.total;
+        x += other.x;
+        y += other.y;
+        xx += other.xx;
+        xy += other.xy;
+    }
+
     double Mean(tTwo sum) const { return (sum[0] + sum[1]) / (total[0] + total[1]); }
 };
 
@@ -123,14 +131,21 @@ private:
     }
 
     // Adds the points from `first` to before `end`, whose distance is `scale` times their x from the origin.
+    // Two sets of sums take turns, so that each addition need not wait for the one before it.
     void Gather(tWeightedSums& sums, int first, int end, double origin, double scale) const {
-        const auto add = [&](int j, int k, tTwo robustness) {
+        const auto add = [&](tWeightedSums& to, int j, int k, tTwo robustness) {
             const tTwo x = tTwo{x_[j], x_[k]} - origin;
-            sums.Add(robustness * CubeOf(1 - CubeOf(x * scale)), x, tTwo{y_[j], y_[k]});
+            to.Add(robustness * CubeOf(1 - CubeOf(x * scale)), x, tTwo{y_[j], y_[k]});
         };
+        tWeightedSums other;
         int j = first;
-        for (; j + 1 < end; j += 2) add(j, j + 1, tTwo{robustness_[j], robustness_[j + 1]});
-        if (j < end) add(j, j, tTwo{robustness_[j], 0});
+        for (; j + 3 < end; j += 4) {
+            add(sums, j, j + 1, tTwo{robustness_[j], robustness_[j + 1]});
+            add(other, j + 2, j + 3, tTwo{robustness_[j + 2], robustness_[j + 3]});
+        }
+        for (; j + 1 < end; j += 2) add(sums, j, j + 1, tTwo{robustness_[j], robustness_[j + 1]});
+        if (j < end) add(sums, j, j, tTwo{robustness_[j], 0});
+        sums.Merge(other);
     }
 
     std::span<const double> x_;
