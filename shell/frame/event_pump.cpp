@@ -73,7 +73,7 @@ bool tEventPump::eventFilter(QObject* receiver, QEvent* event) {
         return holdsKeys;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (holdsKeys) HoldKey(*static_cast<QKeyEvent*>(event));
+        if (holdsKeys) HoldKey(receiver, *static_cast<QKeyEvent*>(event));
         return holdsKeys;
     case QEvent::MouseButtonRelease:
         // A drag that began before the operation must still end.
@@ -92,17 +92,20 @@ bool tEventPump::eventFilter(QObject* receiver, QEvent* event) {
     }
 }
 
-void tEventPump::HoldKey(const QKeyEvent& key) {
+void tEventPump::HoldKey(QObject* typedAt, const QKeyEvent& key) {
     if (IsBreak(key)) {
         breakPressed_ |= key.type() == QEvent::KeyPress;
         return;
     }
     if (key.isAutoRepeat()) return;
     ++heldKeys_;
-    Post([this, held = std::shared_ptr<QKeyEvent>(key.clone())] {
+    Post([this, typedAt = QPointer(typedAt), held = std::shared_ptr<QKeyEvent>(key.clone())] {
         --heldKeys_;
-        QWidget* target =
-            QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        // Just after a box has closed, nothing has the focus until the window below is active again; the key
+        // then goes where it was typed, which for a window is its own focus.
+        QObject* target = QApplication::focusWidget();
+        if (!target) target = typedAt;
+        if (!target) target = QApplication::activeWindow();
         if (target) QCoreApplication::sendEvent(target, held.get());
     });
 }

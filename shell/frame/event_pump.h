@@ -44,7 +44,7 @@ private:
     void Wake();
     void RunPosted();
     void EndOperation();
-    void HoldKey(const QKeyEvent& key);
+    void HoldKey(QObject* typedAt, const QKeyEvent& key);
 
     tCall beforeBreath_;
     std::deque<tCall> posted_;

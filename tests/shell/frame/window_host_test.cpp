@@ -156,6 +156,19 @@ TEST_F(WindowHostTest, KeysWaitForTheEndOfACalculationAndClicksAreDropped) {
     EXPECT_EQ(edit.text().toStdString(), "1!2");
 }
 
+// Once a box has closed, no window is active until the window system hands the focus back; keys that were
+// held meanwhile still reach the window at which they were typed, in order.
+TEST_F(WindowHostTest, KeysTypedAroundABoxInACalculationArriveInOrder) {
+    modal.answers = {QMessageBox::Yes};
+    CalculateWhile([this] { QTest::keyClick(window.windowHandle(), Qt::Key_1); });
+    EXPECT_TRUE(QueryBox("Go on?"));
+    CalculateWhile([this] { QTest::keyClick(window.windowHandle(), Qt::Key_2); });
+    EXPECT_TRUE(edit.text().isEmpty());
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_3);  // it must wait for those held before it
+    EXPECT_EQ(edit.text().toStdString(), "123");
+}
+
 TEST_F(WindowHostTest, CtrlBreakIsNoticedOnce) {
     EXPECT_FALSE(CalculateWhile([this] { QTest::keyClick(&edit, Qt::Key_Pause); }));
     EXPECT_TRUE(CalculateWhile([this] { QTest::keyClick(&edit, Qt::Key_Pause, Qt::ControlModifier); }));
