@@ -125,8 +125,10 @@ bool tCellEditor::Commit() {
 
 void tCellEditor::Close() {
     editing_ = typedEntry_ = false;
-    // Another window that has the focus keeps it, but must not hand it back to the edit line.
-    if (hasFocus()) {
+    // The worksheet takes the keyboard over, also when the main window is to get it back only later, as just
+    // after a box that the entry raised has closed. Another window that has the focus keeps it, but must not
+    // hand it back to the edit line.
+    if (window()->focusWidget() == this) {
         window_.setFocus();
     } else {
         clearFocus();

@@ -120,6 +120,18 @@ TEST_F(CellEditorTest, LeavingAnEntryCommitsItToItsOwnCellOrIsRefused) {
     }
 }
 
+// When the box closes, the main window becomes active again only later, and what is typed meanwhile waits for
+// it: the worksheet must then have the keyboard.
+TEST_F(CellEditorTest, KeysTypedRightAfterABoxThatAnEntryRaisedGoOnInTheWorksheet) {
+    Type("=external(B1, missing)");
+    QTest::keyClick(&Editor(), Qt::Key_Return);
+    EXPECT_EQ(modal.messages.size(), 1u);
+    for (const char key : {'=', '2'}) QTest::keyClick(Main().windowHandle(), key);
+    QTest::keyClick(Main().windowHandle(), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Value("A2"), 2);
+}
+
 TEST_F(CellEditorTest, AnEntryOutlastsAVisitToAnotherWindow) {
     Type("12");
     ShowMessages();
