@@ -20,10 +20,8 @@ xdotool key Return
 await "the question about the first program" has_focus Query
 xdotool key Return
 await "the allowed program's answer" grep -qx 5 EXTERNAL.DAT
+# What is typed as soon as the main window is back must reach the worksheet, however soon the program ends.
 await "the main window after Yes" has_focus Zephyrplot
-# The answer is read once the program has ended; typing starts when the window is back at its work.
-await "the allowed program to end" bash -c '! pgrep -f "$0/allowed"' "$scratch"
-sleep 1
 
 xdotool type '=external(A1, refused 4)'
 xdotool key Return
