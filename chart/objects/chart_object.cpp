@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/graphics/extent_device.h"
 #include "chart/graphics/graphics_port.h"
 #include "chart/objects/chart.h"
 #include "chart/objects/chart_dialogs.h"
@@ -52,6 +53,21 @@ tSize ReadSize(tInStream& in) {
 
 tBox UnionBox(const tBox& a, const tBox& b) {
     return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+}
+
+tBox DrawnBox(tChartObject& object, const tDevice& metrics) {
+    tExtentDevice device(metrics);
+    const tMapping mapping;
+    {
+        const tChartPage* page = object.FindRoot();
+        tGraphicsPort port(page ? page->Settings() : tPageSettings{}, device, mapping);
+        object.Draw(port);
+    }
+    const std::optional<tDeviceRect>& extent = device.Extent();
+    if (!extent) return object.Box();
+    const tPoint low = mapping.DeviceToPage({extent->left, extent->bottom});
+    const tPoint high = mapping.DeviceToPage({extent->right, extent->top});
+    return UnionBox(object.Box(), {low.x, low.y, high.x, high.y});
 }
 
 tChartObject::tChartObject(int flags) : flags_(flags) {}

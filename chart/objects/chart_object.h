@@ -21,6 +21,7 @@ namespace zp {
 class tChart;
 class tChartObject;
 class tChartPage;
+class tDevice;
 class tGraphicsPort;
 class tHitList;
 
@@ -53,6 +54,11 @@ inline constexpr float kPaperClearance = 200;
 tPoint ShiftOntoPaper(const tBox& box, const tBox& paper);
 
 tBox UnionBox(const tBox& a, const tBox& b);
+
+// The object's box, widened to hold whatever it draws beyond it, such as a callout's leader or the symbols
+// that overhang a vector's edge: the frame that a picture of it needs. The object is drawn alone, as for a
+// copy or an export, with the fonts of the device.
+tBox DrawnBox(tChartObject& object, const tDevice& metrics);
 
 // The safe way to remember an object that somebody else owns.
 using tObjectRef = tWeakRef<tChartObject>;

@@ -6,6 +6,7 @@
 #include "chart/graphics/metafile.h"
 #include "chart/objects/chart_page.h"
 #include "engine/base/host.h"
+#include "platform/measuring_device.h"
 #include "platform/metafile_device.h"
 #include "shell/chart/chart_edits.h"
 #include "shell/document/safe_save.h"
@@ -27,7 +28,7 @@ std::optional<tBytes> MakeMetaFile(tChartObject& object) {
     tChartObject& whole = WholeOf(object);
     if (whole.Box().Width() < 0 || whole.Box().Height() < 0) return std::nullopt;
 
-    const tMetaFileFrame frame = MetaFileMapping(whole.Box());
+    const tMetaFileFrame frame = MetaFileMapping(DrawnBox(whole, tMeasuringDevice()));
     tMetaFileDevice device(frame.width, frame.height);
     {
         const tPageSettings& settings = whole.FindRoot()->Settings();

@@ -1,4 +1,5 @@
 // Moving, resizing, owning and hitting the objects of a page.
+#include "chart/objects/callout.h"
 #include "chart/objects/hit_list.h"
 #include "chart/objects/legend.h"
 #include "chart/objects/normal_text.h"
@@ -140,6 +141,39 @@ TEST_F(Arranging, HitsComeNearestFirstAndWrapRound) {
     page.CollectHits(hits, {}, true);
     hits.Seek(text);
     EXPECT_THAT((std::vector{hits.Next(), hits.Next()}), ElementsAre(area, chart));
+}
+
+// What a picture of the object must hold, which its stored box does not.
+TEST_F(Arranging, TheDrawnBoxHoldsWhatReachesBeyondTheBox) {
+    AddAxes();
+    book.Sheet().EnterColumn("A4", {0});
+    book.Sheet().EnterColumn("B4", {0});
+    auto* vector = AddVector("V", VEC_SYMBOLS);
+    vector->Data().lastRow = 3;
+    auto* callout = chart->InsertNew<tCallout>("V");
+    callout->SetOffset(-3000, 3000);
+    const float radius = 350;  // of the symbol at the lower left corner
+    const struct {
+        tChartObject* object;
+        int pageFlags;
+        tBox drawn;  // and the half of a pen's width round it
+    } kCases[] = {
+        {callout, 0, {5000, 3000, 5000, 3000}},  // its leader runs to the last point
+        {vector, 0, {5000 - radius, 3000 - radius, 15000, 13000}},
+        {vector, PGS_CLIPSYMBOLS, {5000, 3000, 15000, 13000}},
+        {chart, 0, {5000 - radius, 3000 - radius, 15000, 13000}},
+    };
+    for (const auto& c : kCases) {
+        page.SetSettings({.flags = c.pageFlags});
+        Draw();
+        const tBox box = c.object->Box();
+        const tBox drawn = DrawnBox(*c.object, tRecordingDevice());
+        EXPECT_EQ(c.object->Box(), box) << "drawing alone lays it out as the page does";
+        const tBox expected = UnionBox(box, c.drawn);
+        for (const auto side : {&tBox::x1, &tBox::y1, &tBox::x2, &tBox::y2}) {
+            EXPECT_NEAR(drawn.*side, expected.*side, 21) << c.object->GetTypeName() << " " << c.pageFlags;
+        }
+    }
 }
 
 TEST_F(Arranging, ReferencesAndHitsDoNotOutliveTheirObjects) {

@@ -6,6 +6,7 @@
 
 #include "chart/graphics/metafile.h"
 #include "chart/objects/axis.h"
+#include "chart/objects/callout.h"
 #include "chart/objects/picture_import.h"
 #include "shell/chart/chart_metafile.h"
 #include "shell/chart/chart_printout.h"
@@ -28,11 +29,13 @@ protected:
 
     static QByteArray OfferedMetaFile() { return tClipboard::Data()->data(kOfficeMetaFile); }
 
+    // The box holds the lines of the axes, but not the half of their width that lies beyond their ends.
     static void ExpectFrames(const QByteArray& metafile, const tBox& box) {
+        constexpr double kPenEnds = 2 * 21;
         const auto picture = ParsePlaceableMetaFile(tBytes(metafile.begin(), metafile.end()));
         ASSERT_TRUE(picture);
-        EXPECT_NEAR(picture->xExtent, box.Width() + kMargins, 5);
-        EXPECT_NEAR(picture->yExtent, box.Height() + kMargins, 5);
+        EXPECT_NEAR(picture->xExtent, box.Width() + kMargins, kPenEnds);
+        EXPECT_NEAR(picture->yExtent, box.Height() + kMargins, kPenEnds);
     }
 };
 
@@ -134,6 +137,33 @@ TEST_F(ChartExchangeTest, AFailedExportIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_FALSE(WriteMetaFileFile(*Chart().InsertNew<ChartVector>("Empty", "Nowhere", 0, 0, 0), file));
     EXPECT_EQ(modal.messages.size(), 2u);
     EXPECT_EQ(ReadFile(file), exported);
+}
+
+// A picture shows nothing beyond its frame, so the leader that runs from a callout to its point widens it.
+TEST_F(ChartExchangeTest, AnExportedCalloutHoldsItsWholeLeader) {
+    Select(Chart().Vectors().front());
+    tChartObject* callout = Choose(InsertCallout, Confirms);
+    ASSERT_TRUE(callout);
+    callout->MoveBy(6000, -9000, false);
+    View().MarkStale();
+    Choose(ExportMetafile, ChoosesFile(directory / "callout"));
+    const std::string file = ReadFile(directory / "callout.wmf");
+    const auto picture = ParsePlaceableMetaFile(tBytes(file.begin(), file.end()));
+    ASSERT_TRUE(picture);
+
+    const tBox frame = {0, 0, float(picture->xExtent), float(picture->yExtent)};
+    tRecordingDevice device;
+    PlayMetaFile(picture->metafile, device, {}, frame);
+    ASSERT_EQ(device.lines.size(), 2u) << "the border and the leader";
+    for (const auto& line : device.lines) {
+        for (const tDevicePoint& point : line.points)
+            EXPECT_TRUE(PointInBox({float(point.x), float(point.y)}, frame)) << point.x << ", " << point.y;
+    }
+    int point = 12;  // as a new callout asks, which has the last of the five
+    const tPoint target = Chart().VectorPointPosition(Chart().Vectors().front()->GetName(), point).value();
+    const tBox whole = UnionBox(callout->Box(), {target.x, target.y, target.x, target.y});
+    EXPECT_NEAR(frame.Width(), whole.Width() + kMargins, 30);
+    EXPECT_NEAR(frame.Height(), whole.Height() + kMargins, 30);
 }
 
 // Other programs and paper are white, so white texts and axes on a blue page need the blue with them.
