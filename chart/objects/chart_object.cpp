@@ -253,6 +253,12 @@ tPoint ShiftOntoPaper(const tBox& box, const tBox& paper) {
     return {shift(box.x1, box.x2, frame.x1, frame.x2), -shift(-box.y2, -box.y1, -frame.y2, -frame.y1)};
 }
 
+tPoint ShiftOversizeOntoPaper(const tBox& box, const tBox& paper) {
+    const tBox frame = Widened(paper, -kPaperClearance, -kPaperClearance);
+    return {box.Width() > frame.Width() ? frame.x1 - box.x1 : 0,
+            box.Height() > frame.Height() ? frame.y2 - box.y2 : 0};
+}
+
 tBox tChartObject::BorderedBox(const tBox& contents) const {
     if (!HasBorder()) return contents;
     const auto [marginX, marginY] = BorderMargins(contents);

@@ -52,6 +52,9 @@ inline constexpr tBox kEmptyBox = {1e6f, 1e6f, -1e6f, -1e6f};
 // keeps its left and top edges there.
 inline constexpr float kPaperClearance = 200;
 tPoint ShiftOntoPaper(const tBox& box, const tBox& paper);
+// The same for a box that is too large, but only along the sides that are: none for one that fits, wherever
+// it lies.
+tPoint ShiftOversizeOntoPaper(const tBox& box, const tBox& paper);
 
 tBox UnionBox(const tBox& a, const tBox& b);
 

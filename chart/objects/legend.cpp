@@ -150,6 +150,10 @@ void tLegend::Draw(tGraphicsPort& port) {
         rows = {rows.x1 + shift.x, rows.y1 + shift.y, rows.x2 + shift.x, rows.y2 + shift.y};
         first = ReferencePoint();
     }
+    // Where the user put it, unless it is larger than the paper: then it is drawn from the margin.
+    const tPoint oversize = ShiftOversizeOntoPaper(BorderedBox(rows), port.PaperBox());
+    rows = {rows.x1 + oversize.x, rows.y1 + oversize.y, rows.x2 + oversize.x, rows.y2 + oversize.y};
+    first = {first.x + oversize.x, first.y + oversize.y};
     ClearFrame(port, rows);
 
     const tBox point = {first.x, first.y, first.x, first.y};

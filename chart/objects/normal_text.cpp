@@ -42,6 +42,8 @@ void tNormalText::Draw(tGraphicsPort& port) {
         covered = UnionBox(covered, port.TextBox(lines.back().text));
         port.MoveRelText(0, -lineSpacing_);
     } while (!rest.empty());
+    const tPoint shift = PlaceOnPaper(covered, port.PaperBox());
+    for (tPlacedText& line : lines) line.place = {line.place.x + shift.x, line.place.y + shift.y};
     ClearFrame(port, covered);
     DrawTexts(port, lines);
     DrawBorder(port, BorderPen());

@@ -108,21 +108,24 @@ tPenRecord tTextItem::BorderPen() const {
     return {LineColour(GetFont(fontStyle_).colour), GetPen(tChartPenStyle::LegendBox).width};
 }
 
+tPoint tTextItem::PlaceOnPaper(tBox& contents, const tBox& paper) {
+    const tBox framed = BorderedBox(contents);
+    const tPoint shift =
+        IsPlacedByOwner() ? ShiftOntoPaper(framed, paper) : ShiftOversizeOntoPaper(framed, paper);
+    if (IsPlacedByOwner()) SetAnchor(Anchor().x + shift.x, Anchor().y + shift.y);
+    contents = {contents.x1 + shift.x, contents.y1 + shift.y, contents.x2 + shift.x, contents.y2 + shift.y};
+    return shift;
+}
+
 void tTextItem::Draw(tGraphicsPort& port) {
     SelectTextStyle(port);
     const tPoint start = ReferencePoint();
     const std::string_view text = std::string_view(text_).substr(0, kMaxTextLength);
     port.MoveTo(start.x, start.y);
     tBox contents = port.TextBox(text);
-    if (IsPlacedByOwner()) {
-        const tPoint shift = ShiftOntoPaper(BorderedBox(contents), port.PaperBox());
-        SetAnchor(Anchor().x + shift.x, Anchor().y + shift.y);
-        contents = {contents.x1 + shift.x, contents.y1 + shift.y, contents.x2 + shift.x,
-                    contents.y2 + shift.y};
-    }
+    const tPoint shift = PlaceOnPaper(contents, port.PaperBox());
     ClearFrame(port, contents);
-    const tPoint placed = ReferencePoint();
-    FitToBox(port.DrawTextAt(placed.x, placed.y, text));
+    FitToBox(port.DrawTextAt(start.x + shift.x, start.y + shift.y, text));
     DrawBorder(port, BorderPen());
 }
 

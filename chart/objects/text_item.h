@@ -71,6 +71,11 @@ protected:
     // Whether the owner places the item on each drawing. Such a one is kept wholly on the paper, however
     // its place falls, so that it never vanishes off the edge.
     virtual bool IsPlacedByOwner() const { return false; }
+    // Moves the contents, the box that the text would cover within its border, as the paper asks, and gives
+    // the distance. One that its owner places comes onto the paper, and the anchor follows. One that the user
+    // places stays where it is put, unless it is larger than the paper: then it is drawn from the margin, so
+    // that its start can be read, but its place is kept.
+    tPoint PlaceOnPaper(tBox& contents, const tBox& paper);
     tPoint ReferencePoint() const;
     // A solid line in the colour of the text.
     virtual tPenRecord BorderPen() const;

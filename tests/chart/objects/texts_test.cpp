@@ -48,6 +48,36 @@ TEST_F(Texts, TheSecondTitleDoesNotHideTheFirst) {
     EXPECT_NEAR(major->Box().y1, minor->Box().y2, 1);
 }
 
+// No place brings a text that is larger than the paper wholly onto it. Wherever its chart or the user puts
+// it, it starts at the margin, where the rest of it can be read: the left one, or for one too tall, the top.
+TEST_F(Texts, ATextLargerThanThePaperStartsAtItsMargin) {
+    const std::string wide(80, 'w');
+    const tPoint paper = GetPaperSize(page.Settings().flags);
+    AddAxes();
+    AddVector(wide);
+    auto* legend = chart->InsertNew<tLegend>();
+    legend->SetAnchor(20000, 10000);
+    auto* pageTitle = page.InsertNew<tMajorTitle>(wide);
+    pageTitle->SetAnchor(10000, 15000);
+    auto* pageText = page.InsertNew<tNormalText>(wide + "\nw");
+    pageText->SetAnchor(20000, 5000);
+    const std::vector<tChartObject*> wideTexts = {chart->InsertNew<tMajorTitle>(wide), pageTitle, pageText,
+                                                  legend};
+    auto* upright = chart->InsertNew<tNormalText>(std::string(200, 'w'));
+    upright->Rotate(90);
+    Draw();
+    for (const tChartObject* text : wideTexts)
+        EXPECT_NEAR(text->Box().x1, kPaperClearance, 0.5) << text->GetTypeName();
+    EXPECT_NEAR(upright->Box().y2, paper.y - kPaperClearance, 0.5);
+    EXPECT_NEAR(pageTitle->Box().y1, 15000, 0.5) << "the height the user chose";
+    EXPECT_EQ(pageTitle->Anchor(), (tPoint{10000, 15000})) << "it is not moved for good";
+
+    pageTitle->SetText("fits");
+    pageTitle->SetAnchor(-100, 15000);
+    Draw();
+    EXPECT_NEAR((pageTitle->Box().x1 + pageTitle->Box().x2) / 2, -100, 0.5) << "it stays where it was put";
+}
+
 TEST_F(Texts, AnOpaqueTextClearsBehindAllItsLinesBeforeItWritesAny) {
     struct : tRecordingDevice {
         void DrawText(tDevicePoint, std::string_view, const tDeviceFont&) override {
