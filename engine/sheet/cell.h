@@ -1,6 +1,7 @@
 // The five kinds of cell: empty, text, repeated character, constant and formula.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -136,10 +137,14 @@ public:
             value = 0;
             if (!(state & CS_NO_VALUE)) state |= CS_ERROR;
         }
-        const bool stateChanged = SetState(state);
-        // -0 equals 0 but is stored, and shown, apart from it.
-        const double before = std::exchange(value_, value);
-        return before != value || std::signbit(before) != std::signbit(value) || stateChanged;
+        // -0 equals 0 but is stored, and shown, apart from it. A cell that keeps its value is not written to,
+        // so that a recalculation that changes little leaves the memory that holds the sheet alone.
+        if (std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(value_) &&
+            state == GetState())
+            return false;
+        SetState(state);
+        value_ = value;
+        return true;
     }
 
 protected:
