@@ -37,17 +37,18 @@ public:
     tSimplexSearch(const tObjective& objective, const std::function<bool()>& goOn)
         : objective_(objective), goOn_(goOn) {}
 
-    // A simplex can collapse short of the minimum, so where it rests is probed, and a better point starts a
-    // new one.
+    // A simplex can collapse short of the minimum, or stall on a long valley while its spread is small, so
+    // where it rests is probed, and then searched again from a fresh simplex until that gains nothing.
     std::optional<tSimplexVertex> Run(tSimplexVertex start) {
-        for (const double coordinate : start.point) steps_.push_back(kFirstStep * OrOne(coordinate));
-        for (std::optional origin = std::move(start); origin && !stopped_; origin = Probe(vertices_[best_])) {
-            Surround(*origin);
-            while (Improve()) continue;
-            for (double& step : steps_) step *= kStepAfterRestart;
+        std::optional<tSimplexVertex> best = Descend(std::move(start));
+        while (best && best->value >= kTolerance) {
+            std::optional<tSimplexVertex> again = Descend(*best);
+            if (!again) return std::nullopt;
+            const bool gained = best->value - again->value > kTolerance;
+            if (again->value < best->value) best = std::move(again);
+            if (!gained) break;
         }
-        if (stopped_) return std::nullopt;
-        return vertices_[best_];
+        return best;
     }
 
 private:
@@ -56,6 +57,20 @@ private:
         const std::optional<double> value = stopped_ ? std::nullopt : objective_(point);
         stopped_ = !value;
         return {std::move(point), value.value_or(std::numeric_limits<double>::infinity())};
+    }
+
+    // One search from a simplex of the first steps' size round `origin`, and on from each better point that
+    // probing its rest finds.
+    std::optional<tSimplexVertex> Descend(tSimplexVertex origin) {
+        steps_.clear();
+        for (const double coordinate : origin.point) steps_.push_back(kFirstStep * OrOne(coordinate));
+        for (std::optional next = std::move(origin); next && !stopped_; next = Probe(vertices_[best_])) {
+            Surround(*next);
+            while (Improve()) continue;
+            for (double& step : steps_) step *= kStepAfterRestart;
+        }
+        if (stopped_) return std::nullopt;
+        return vertices_[best_];
     }
 
     void Surround(const tSimplexVertex& origin) {
@@ -75,11 +90,10 @@ private:
     }
 
     void Rank() {
-        best_ = worst_ = formerWorst_ = 0;
-        for (std::size_t i = 1; i < vertices_.size(); ++i) {
-            if (vertices_[i].value < vertices_[best_].value) best_ = i;
-            if (vertices_[i].value >= vertices_[worst_].value) formerWorst_ = std::exchange(worst_, i);
-        }
+        const tSimplexRanks ranks = RankSimplex(vertices_);
+        best_ = ranks.best;
+        worst_ = ranks.worst;
+        nextWorst_ = ranks.nextWorst;
     }
 
     tPoint CentroidWithoutWorst() const {
@@ -109,7 +123,7 @@ private:
             worst = expanded.value < reflected.value ? expanded : reflected;
             return true;
         }
-        const bool goodEnough = reflected.value < vertices_[formerWorst_].value;
+        const bool goodEnough = reflected.value < vertices_[nextWorst_].value;
         if (reflected.value < worst.value) worst = reflected;
         if (goodEnough) return true;
 
@@ -160,10 +174,23 @@ private:
     double size_ = 0;
     std::size_t best_ = 0;
     std::size_t worst_ = 0;
-    std::size_t formerWorst_ = 0;  // the worst of the vertices before worst_
+    std::size_t nextWorst_ = 0;
 };
 
 }  // namespace
+
+tSimplexRanks RankSimplex(std::span<const tSimplexVertex> vertices) {
+    tSimplexRanks ranks;
+    for (std::size_t i = 1; i < vertices.size(); ++i) {
+        if (vertices[i].value < vertices[ranks.best].value) ranks.best = i;
+        if (vertices[i].value >= vertices[ranks.worst].value) ranks.worst = i;
+    }
+    ranks.nextWorst = ranks.worst == 0 ? 1 : 0;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        if (i != ranks.worst && vertices[i].value > vertices[ranks.nextWorst].value) ranks.nextWorst = i;
+    }
+    return ranks;
+}
 
 std::optional<tSimplexVertex> SimplexMinimize(tSimplexVertex start, const tObjective& objective,
                                               const std::function<bool()>& goOn) {

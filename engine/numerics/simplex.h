@@ -13,11 +13,24 @@ struct tSimplexVertex {
     double value = 0;
 };
 
+// The vertices that a step works on: the lowest (the first of equals), the highest (the last of equals), and
+// the highest of the others, so that a reflection is kept only when it leaves the worst place to another
+// vertex.
+struct tSimplexRanks {
+    std::size_t best = 0;
+    std::size_t worst = 0;
+    std::size_t nextWorst = 0;
+};
+
+tSimplexRanks RankSimplex(std::span<const tSimplexVertex> vertices);
+
 using tObjective = std::function<std::optional<double>(std::span<const double> point)>;
 
 // The objective should not be negative, as a sum of squares is not: below 1e-7 the simplex comes to rest, and
-// only small steps along the axes lead further. Gives nothing once the objective has had no value or `goOn`,
-// which is asked at every iteration, has said no.
+// only small steps along the axes lead further. Where a simplex comes to rest, it is probed and then searched
+// again from a fresh simplex until that gains nothing, so a stalled simplex is not taken for the minimum.
+// Gives nothing once the objective has had no value or `goOn`, which is asked at every iteration, has said
+// no.
 std::optional<tSimplexVertex> SimplexMinimize(tSimplexVertex start, const tObjective& objective,
                                               const std::function<bool()>& goOn);
 

@@ -31,6 +31,23 @@ TEST_F(Iterative, MinimizeEndsOnTheBestPointWithTheObjectiveRecalculated) {
     }
 }
 
+// NIST StRD Misra1a from its first start, where a stalled simplex once passed for the minimum.
+TEST_F(Iterative, MinimizeReachesTheCertifiedFitOfMisra1a) {
+    Fill(
+        {{77.6, 114.9, 141.1, 190.8, 239.9, 289.0, 332.8, 378.4, 434.8, 477.3, 536.8, 593.1, 689.1, 760.0},
+         {10.07, 14.73, 17.94, 23.93, 29.61, 35.18, 40.02, 44.82, 50.76, 55.05, 61.01, 66.40, 75.47, 81.78}});
+    sheet.EnterColumn("E1", {500, 1e-4});
+    for (int row = 1; row <= 14; ++row) {
+        const std::string r = std::to_string(row);
+        Run("C" + r, "=sqr(B" + r + "-E$1*(1-exp(-E$2*A" + r + ")))");
+    }
+    Run("D14", "=sum(C1..C14)");
+    Run("G1", "=minimize(C1..D14,E1..E2)");
+    EXPECT_NEAR(sheet.Value("D14"), 0.12455138894, 1e-7);
+    EXPECT_NEAR(sheet.Value("E1"), 238.94212918, 0.05);
+    EXPECT_NEAR(sheet.Value("E2"), 5.5015643181e-4, 1e-7);
+}
+
 TEST_F(Iterative, RootFollowsChordsFromTheFirstPoint) {
     Fill({{1}});
     Run("B1", "=sqr(A1)-4");
