@@ -1,6 +1,7 @@
 #include "engine/numerics/sample_array.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -71,6 +72,13 @@ void tXYArray::SortByX() {
         x_.Put(i, points[i].first);
         y_.Put(i, points[i].second);
     }
+}
+
+// Halves first, so that a span beyond the largest double still has an exponent.
+int tXYArray::SpanExponent() const {
+    if (Count() < 2) return 0;
+    const double halfSpan = Xs().back() / 2 - Xs().front() / 2;
+    return halfSpan > 0 && std::isfinite(halfSpan) ? std::ilogb(halfSpan) + 1 : 0;
 }
 
 }  // namespace zp

@@ -60,6 +60,11 @@ public:
     // Points of equal x keep their order.
     void SortByX();
 
+    // For points sorted by x: the power of two that brings the span of x to between 1 and 2. Curves worked
+    // out in x divided by it are the same in any unit of x, and neither the squares of distances nor a
+    // spline's second derivatives leave the doubles.
+    int SpanExponent() const;
+
 private:
     tSampleArray x_;
     tSampleArray y_;

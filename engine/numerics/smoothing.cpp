@@ -25,8 +25,14 @@ constexpr double kMinSpreadForSlope = 0.001;
 // A residual of this many times the median one takes all the weight from its point.
 constexpr double kOutlierResiduals = 6;
 
-// Robustness passes stop when that limit is below this part of the mean residual.
+// Residuals below this part of the largest value are taken for rounding, and the fit for exact.
+constexpr double kRoundingResidual = 1e-11;
+
+// The least limit that the residuals' scale is given, as a part of the mean residual.
 constexpr double kNegligibleScale = 1e-7;
+
+// Each window keeps at least half of its points' weight in a robust pass, so that a line still has two.
+constexpr double kLeastWindowWeight = 0.5;
 
 // Two numbers that the processor works on at once, which halves the time that a long series takes.
 using tTwo [[gnu::vector_size(2 * sizeof(double))]] = double;
@@ -63,7 +69,8 @@ struct tWeightedSums {
 class tLowess {
 public:
     tLowess(const tXYArray& sortedPoints, int windowPoints)
-        : x_(sortedPoints.Xs()),
+        : scaledX_(ScaledX(sortedPoints)),
+          x_(scaledX_),
           y_(sortedPoints.Ys()),
           count_(sortedPoints.Count()),
           windowPoints_(windowPoints),
@@ -83,18 +90,26 @@ public:
     }
 
     // Gives each point a weight for the next pass by the size of its residual, or returns false when the fit
-    // leaves nothing to weigh: when the residuals of most points are only rounding beside the others, their
-    // median says nothing of the scatter, and weights from it would drop every point near an outlier.
+    // is exact but for rounding, and leaves nothing to weigh. The published limit is six times the median
+    // residual. When most residuals are tiny beside the rest, as in precise data, that median tells nothing
+    // of the points that an outlier has pulled away from the curve, and weights from it would drop all of
+    // them, together with the outlier's whole neighbourhood. The limit is then doubled until every window
+    // keeps a part of its weight.
     bool PlayDownOutliers(std::span<const double> fitted) {
         std::vector<double> residuals(count_);
         for (int i = 0; i < count_; ++i) residuals[i] = std::abs(y_[i] - fitted[i]);
+        double largestValue = 0;
+        for (const double y : y_) largestValue = std::max(largestValue, std::abs(y));
+        if (!(std::ranges::max(residuals) > kRoundingResidual * largestValue)) return false;
         const double meanResidual = static_cast<double>(Mean(residuals));
-        const double limit = kOutlierResiduals * tSampleArray(residuals).Median();
-        if (limit <= kNegligibleScale * meanResidual) return false;
-        for (int i = 0; i < count_; ++i) {
-            robustness_[i] = residuals[i] < limit ? MathSqr(1 - MathSqr(residuals[i] / limit)) : 0;
+        double limit = kOutlierResiduals * tSampleArray(residuals).Median();
+        for (limit = std::max(limit, kNegligibleScale * meanResidual); std::isfinite(limit); limit *= 2) {
+            for (int i = 0; i < count_; ++i) {
+                robustness_[i] = residuals[i] < limit ? MathSqr(1 - MathSqr(residuals[i] / limit)) : 0;
+            }
+            if (LeastWindowWeight() >= kLeastWindowWeight * windowPoints_) return true;
         }
-        return true;
+        return false;
     }
 
 private:
@@ -125,6 +140,18 @@ private:
         return std::isfinite(fit) ? fit : y_[i];  // as when no point has any weight
     }
 
+    // The least sum of robustness weights over any run of a window's length.
+    double LeastWindowWeight() const {
+        double sum = 0;
+        for (int i = 0; i < windowPoints_; ++i) sum += robustness_[i];
+        double least = sum;
+        for (int i = windowPoints_; i < count_; ++i) {
+            sum += robustness_[i] - robustness_[i - windowPoints_];
+            least = std::min(least, sum);
+        }
+        return least;
+    }
+
     template <class Predicate>
     int FirstNot(int first, Predicate isBefore) const {
         return static_cast<int>(std::partition_point(x_.begin() + first, x_.end(), isBefore) - x_.begin());
@@ -148,6 +175,15 @@ private:
         sums.Merge(other);
     }
 
+    // Dividing by a power of two changes no digit of the fit, so the curve is that of the given x.
+    static std::vector<double> ScaledX(const tXYArray& points) {
+        const int exponent = points.SpanExponent();
+        std::vector<double> x(points.Xs().begin(), points.Xs().end());
+        for (double& value : x) value = std::ldexp(value, -exponent);
+        return x;
+    }
+
+    std::vector<double> scaledX_;
     std::span<const double> x_;
     std::span<const double> y_;
     int count_;

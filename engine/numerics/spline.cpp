@@ -17,12 +17,14 @@ bool SplineSetup(tXYArray& points, tSampleArray& secondDerivatives) {
     const auto y = points.Ys();
     if (std::ranges::adjacent_find(x) != x.end()) return false;
 
+    const int exponent = points.SpanExponent();
+    const auto scaled = [&](int i) { return std::ldexp(x[i], -exponent); };
     const auto m = secondDerivatives.Extend(n);
     m.front() = m.back() = 0;
     std::vector<double> superDiagonal(n);
     for (int i = 1; i < n - 1; ++i) {
-        const double left = x[i] - x[i - 1];
-        const double right = x[i + 1] - x[i];
+        const double left = scaled(i) - scaled(i - 1);
+        const double right = scaled(i + 1) - scaled(i);
         const double bend = (y[i + 1] - y[i]) / right - (y[i] - y[i - 1]) / left;
         const double pivot = 2 * (left + right) - left * superDiagonal[i - 1];
         superDiagonal[i] = right / pivot;
@@ -36,14 +38,18 @@ double SplineValue(const tXYArray& points, const tSampleArray& secondDerivatives
     const auto xs = points.Xs();
     if (xs.size() < 2) return points.Y(0);
     const int k = static_cast<int>(std::lower_bound(xs.begin() + 1, xs.end() - 1, x) - xs.begin()) - 1;
-    const double width = xs[k + 1] - xs[k];
+    const int exponent = points.SpanExponent();
+    const double from = std::ldexp(xs[k], -exponent);
+    const double to = std::ldexp(xs[k + 1], -exponent);
+    const double at = std::ldexp(x, -exponent);
+    const double width = to - from;
     if (width == 0) return std::midpoint(points.Y(k), points.Y(k + 1));
 
     const auto share = [&](int end, double nearness) {
         return nearness *
                (points.Y(end) + secondDerivatives.Get(end) * (nearness * nearness - 1) * width * width / 6);
     };
-    return share(k, (xs[k + 1] - x) / width) + share(k + 1, (x - xs[k]) / width);
+    return share(k, (to - at) / width) + share(k + 1, (at - from) / width);
 }
 
 }  // namespace zp

@@ -5,7 +5,8 @@
 
 namespace zp {
 
-// Sorts the points by x and finds the spline's second derivative at each. False when there is no spline: for
+// Sorts the points by x and finds the spline's second derivative at each, with respect to x divided by the
+// power of two of `tXYArray::SpanExponent`. False when there is no spline: for
 // fewer than two points or two with the same x, or when the array cannot hold a value for every point.
 bool SplineSetup(tXYArray& points, tSampleArray& secondDerivatives);
 

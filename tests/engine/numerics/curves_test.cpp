@@ -30,7 +30,8 @@ TEST(Spline, IsTheSameCurveInAnyUnit) {
         tXYArray points = Points({4, 0, 1, 3}, {0, 0, unit, unit});
         tSampleArray m(4);
         ASSERT_TRUE(SplineSetup(points, m));
-        EXPECT_THAT(ValuesOf(m), Pointwise(DoubleNear(1e-14 * unit), {0.0, -0.75 * unit, -0.75 * unit, 0.0}));
+        // With respect to x / 4, the power of two of the span: -0.75 per unit of x squared.
+        EXPECT_THAT(ValuesOf(m), Pointwise(DoubleNear(1e-14 * unit), {0.0, -12 * unit, -12 * unit, 0.0}));
         const double expected[][2] = {{-1, -1}, {0.5, 0.546875}, {1, 1}, {2, 1.375}, {4, 0}, {6, -1.25}};
         for (const auto& [x, y] : expected) EXPECT_NEAR(SplineValue(points, m, x) / unit, y, 1e-14) << x;
     }
@@ -57,26 +58,43 @@ TEST(Lowess, MatchesThePublishedExample) {
     EXPECT_THAT(ValuesOf(result), Pointwise(DoubleNear(0.0005), expected));
 }
 
-// Where most residuals of a pass are only rounding, no robust pass follows: weights from their median would
-// drop every point near an outlier, or all points. The curves come from the routine worked in exact
-// fractions.
-TEST(Lowess, WeighsNoPointByTheRoundingOfAnExactFit) {
-    std::vector<double> x(20), y(20);
-    for (int i = 0; i < 20; ++i) y[i] = 2 * (x[i] = i) + 1;
-    y[10] = 100;
-    const std::vector<double> nearOutlier{14.58602390158452,  21.57655490098351, 28.191229658378845,
-                                          32.32248617873163,  34.64741072064299, 36.32248617873163,
-                                          36.191229658378845, 33.57655490098351, 30.58602390158452};
-    for (const int passes : {2, 3}) {
-        tXYArray points = Points(x, y);
-        tSampleArray result(20);
-        ASSERT_TRUE(LowessSmooth(points, result, passes, 0.5));
-        const std::vector<double> values = ValuesOf(result);
-        EXPECT_THAT(std::vector(values.begin() + 6, values.begin() + 15),
-                    Pointwise(DoubleNear(1e-12), nearOutlier))
-            << passes;
+// A line of 20 points with one far outlier, exact or with the small disturbance of real measurements. Six
+// times the median residual once gave weight 0 to every point near the outlier, and the curve went through
+// it.
+TEST(Lowess, ResistsAnOutlierInExactAndPreciseData) {
+    for (const double disturbance : {0.0, 1e-9, 1e-6, 1e-3, 0.1}) {
+        for (const int passes : {2, 3, 5, 10}) {
+            for (const double fraction : {0.3, 0.5}) {
+                std::vector<double> x(20), y(20);
+                for (int i = 0; i < 20; ++i) y[i] = 2 * (x[i] = i) + 1 + disturbance * std::sin(7.3 * i);
+                y[10] = 100;
+                tXYArray points = Points(x, y);
+                tSampleArray result(20);
+                ASSERT_TRUE(LowessSmooth(points, result, passes, fraction));
+                for (int i = 0; i < 20; ++i) {
+                    if (i != 10) {
+                        EXPECT_NEAR(result.Get(i), 2 * i + 1, 0.01 * 38)
+                            << disturbance << " " << passes << " " << fraction << " at " << i;
+                    }
+                }
+            }
+        }
     }
 
+    std::vector<double> x(100), y(100);
+    for (int i = 0; i < 100; ++i) y[i] = 2 * (x[i] = i) + 1 + 0.001 * std::sin(12.9898 * i * i);
+    y[50] = 200;
+    tXYArray points = Points(x, y);
+    tSampleArray result(100);
+    ASSERT_TRUE(LowessSmooth(points, result, 2, 0.5));
+    for (int i = 0; i < 100; ++i) {
+        if (i != 50) {
+            EXPECT_NEAR(result.Get(i), 2 * i + 1, 0.01 * 198) << i;
+        }
+    }
+}
+
+TEST(Lowess, GivesPointsOfEqualXOneValue) {
     tXYArray ties = Points({1, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 9});
     tSampleArray result(6);
     ASSERT_TRUE(LowessSmooth(ties, result, 2, 0.3));
@@ -93,6 +111,32 @@ TEST(Lowess, SortsThePointsAndKeepsALineWhateverTheFraction) {
     tXYArray three = Points({1, 2, 3}, {1, 2, 3});
     tSampleArray result(3);
     EXPECT_FALSE(LowessSmooth(three, result, 2, 0.5));
+}
+
+// Data whose x lie far out in the doubles give the curve of the same data in ordinary units.
+TEST(Curves, AreTheSameForXOfAnyMagnitude) {
+    const std::vector<double> x{0, 1, 2.5, 3, 4.25, 6, 7, 9, 10.5, 12};
+    const std::vector<double> y{3, 1, 4, 1, 5, 9, 2, 6, 5, 3};
+    tXYArray plainPoints = Points(x, y);
+    tSampleArray plainSmooth(10), plainBends(10);
+    ASSERT_TRUE(LowessSmooth(plainPoints, plainSmooth, 3, 0.5));
+    ASSERT_TRUE(SplineSetup(plainPoints, plainBends));
+
+    for (const double unit : {1e-300, 1e-160, 0x1p-1000, 1e155, 1e170, 1e290}) {
+        SCOPED_TRACE(unit);
+        std::vector<double> scaled(x);
+        for (double& value : scaled) value *= unit;
+        tXYArray points = Points(scaled, y);
+        tSampleArray smooth(10), bends(10);
+        ASSERT_TRUE(LowessSmooth(points, smooth, 3, 0.5));
+        EXPECT_THAT(ValuesOf(smooth), Pointwise(DoubleNear(1e-12), ValuesOf(plainSmooth)));
+        ASSERT_TRUE(SplineSetup(points, bends));
+        for (const double at : {-1.0, 0.5, 2.75, 8.0, 12.0, 13.0}) {
+            EXPECT_NEAR(SplineValue(points, bends, at * unit), SplineValue(plainPoints, plainBends, at),
+                        1e-12)
+                << at;
+        }
+    }
 }
 
 TEST(MovingAverage, WorksEachPassFromTheOldValues) {
