@@ -14,7 +14,7 @@
 namespace zp {
 namespace {
 
-constexpr int kMinValuesForLowerQuartile = 4;
+constexpr int kMinValuesForQuartileRange = 4;
 
 // What one pass yields without keeping the values.
 struct tTotals {
@@ -54,8 +54,8 @@ public:
         case tStatistic::Rsd: return HasSpread() ? RelativeDeviation() : 0;
         case tStatistic::Median: return HasValues() ? Samples().Median() : 0;
         case tStatistic::UpperQuartile: return HasValues() ? Samples().UpperQuartile() : 0;
-        case tStatistic::LowerQuartile: return HasLowerQuartile() ? Samples().LowerQuartile() : 0;
-        case tStatistic::QuartileRange: return HasLowerQuartile() ? Samples().QuartileRange() : 0;
+        case tStatistic::LowerQuartile: return HasValues() ? Samples().LowerQuartile() : 0;
+        case tStatistic::QuartileRange: return HasQuartileRange() ? Samples().QuartileRange() : 0;
         }
         return 0;
     }
@@ -70,8 +70,8 @@ private:
     bool HasSpread() const {
         return Require(totals_.count >= kMinValuesForSpread, tEvalError::NotEnoughData);
     }
-    bool HasLowerQuartile() const {
-        return HasValues() && Require(totals_.count == 1 || totals_.count >= kMinValuesForLowerQuartile,
+    bool HasQuartileRange() const {
+        return HasValues() && Require(totals_.count == 1 || totals_.count >= kMinValuesForQuartileRange,
                                       tEvalError::NotEnoughData);
     }
 

@@ -38,14 +38,22 @@ double tSampleArray::Median() {
     return std::midpoint(Ranked((count_ - 1) / 2), Ranked(count_ / 2));
 }
 
+// From four values on, the lower quartile lies a quarter of the way down from the value at rank n / 4. Two or
+// three values have no value below that rank: there it mirrors the upper quartile, so that it lies between
+// the smallest value and the median.
 double tSampleArray::LowerQuartile() {
     Sort();
+    if (count_ == 2) return QuarterWay(Ranked(0), Ranked(1));
+    if (count_ == 3) return QuarterWay(Ranked(1), Ranked(0));
     const int rank = count_ / 4;
     return QuarterWay(Ranked(rank), Ranked(rank - 1));
 }
 
+// A quarter of the way up from the value below rank 3n / 4. Of two values that would be the lower one's
+// quarter, below the median, so there it is a quarter of the way down from the larger.
 double tSampleArray::UpperQuartile() {
     Sort();
+    if (count_ == 2) return QuarterWay(Ranked(1), Ranked(0));
     const int rank = 3 * count_ / 4;
     return QuarterWay(Ranked(rank - 1), Ranked(rank));
 }

@@ -38,6 +38,23 @@ TEST_F(Statistics, PassOverCellsWithoutANumberUnlessTheRangeIsMarked) {
     EXPECT_EQ(Run("D1", "=count(F1..G2)"), 0);
 }
 
+// Counted by hand: a quarter of the way from the value next to the median towards the end, for few values.
+TEST_F(Statistics, QuartilesOfFewValuesLieBetweenTheEndsAndTheMedian) {
+    const struct {
+        std::vector<double> values;
+        double lower, upper;
+    } cases[] = {
+        {{4, 2}, 2.5, 3.5},  {{-1e300, 1e300}, -5e299, 5e299}, {{5, 1, 3}, 2.5, 3.5},
+        {{3, 3, 9}, 3, 4.5}, {{1, 2, 3, 4}, 1.75, 3.25},
+    };
+    for (const auto& [values, lower, upper] : cases) {
+        SCOPED_TRACE(testing::PrintToString(values));
+        Fill({values});
+        EXPECT_DOUBLE_EQ(Run("C1", "=lquartile(A)"), lower);
+        EXPECT_DOUBLE_EQ(Run("C1", "=uquartile(A)"), upper);
+    }
+}
+
 TEST_F(Statistics, AreRightForExtremeValues) {
     const struct {
         tColumns columns;
@@ -100,7 +117,7 @@ TEST_F(Statistics, SayWhenTheDataAllowNoValue) {
         {"=sum(A7..A9)", NotAvailable},
         {"=correl(A,B)", NotAvailable},
         {"=stddev(D2..D3)", NotEnoughData, "D2..D3"},
-        {"=lquartile(A1..A3)", NotEnoughData, "A1..A3"},
+        {"=qrange(A1..A3)", NotEnoughData, "A1..A3"},
         {"=covar(A1..A3,C)", NotEnoughData, "A1..A3"},
         {"=geomean(A1..A2)", GeomeanDomain, "A1..A2"},
         {"=rsd(A1..A3)", DivideByZero, "A1..A3"},
