@@ -40,6 +40,17 @@ constexpr int kShownDigits = 15;
 // beside the values for those digits, and the computed edge is used.
 constexpr double kEdgeShift = 1e-6;
 
+// The power of ten of a number's first digit, taken from its shortest decimal form: the logarithm of a number
+// just below a power of ten rounds up to it.
+int DecimalExponent(double x) {
+    char text[32];
+    const auto written = std::to_chars(text, std::end(text), x, std::chars_format::scientific);
+    const char* mark = std::find(text, written.ptr, 'e');
+    int exponent = 0;
+    if (mark != written.ptr) std::from_chars(mark + (mark[1] == '+' ? 2 : 1), written.ptr, exponent);
+    return exponent;
+}
+
 struct tBins {
     double start = 0;
     double width = 0;
@@ -65,8 +76,7 @@ struct tBins {
         const double edge = start + width * index;
         const double larger = std::max(std::abs(start), std::abs(width * index));
         if (edge == 0 || !std::isfinite(edge)) return edge;
-        const int placesLost =
-            static_cast<int>(std::floor(std::log10(larger)) - std::floor(std::log10(std::abs(edge))));
+        const int placesLost = DecimalExponent(larger) - DecimalExponent(edge);
         double read = 0;
         if (placesLost < kShownDigits) {
             char text[32];
@@ -83,12 +93,19 @@ tBins ChooseBins(double lowest, double highest, double width) {
     const double span = highest - lowest;
     if (span / kMaxBins > width) return {lowest, span / kAutomaticBins, kAutomaticBins};
 
-    // The quotient comes first because a width that is tiny beside the values would never add up to the span.
+    // The bins end at the first edge that reaches the largest value, as the edges read: a sum of widths
+    // drifts off the edge and would add an empty bin. The quotient lies within a bin of it, unless the bins
+    // are narrower than the spacing of doubles there.
     tBins bins{lowest, width, kMaxBins};
-    bins.last = width > 0 ? std::min(bins.Quotient(highest), kMaxBins) : 0;
-    double reached = lowest;
-    for (int i = 0; i < bins.last; ++i) reached += width;
-    if (reached < highest) ++bins.last;
+    if (!(width > 0) || highest == lowest) {
+        bins.last = 0;
+        return bins;
+    }
+    bins.last = std::clamp(bins.Quotient(highest), 1, kMaxBins);
+    if (bins.Edge(bins.last) < highest) ++bins.last;
+    if (bins.last > 1 && bins.Edge(bins.last - 1) >= highest &&
+        bins.Edge(bins.last - 1) < bins.Edge(bins.last))
+        --bins.last;
     return bins;
 }
 

@@ -72,7 +72,7 @@ TEST_F(Procedures, HistogramChoosesItsBins) {
         {{0, 200}, "0", 101, {1, 1}},
         {{7, 7, 7}, "2", 1, {8, 3}},
         {{7, 7, 7}, "0", 1, {7, 3}},
-        {{1e17, 1e17 + 16}, "1", 18, {1e17, 1}},
+        {{1e17, 1e17 + 16}, "1", 17, {1e17, 1}},
     };
     for (const auto& [values, width, rows, firstRow] : cases) {
         SCOPED_TRACE(testing::PrintToString(values));
@@ -104,6 +104,50 @@ TEST_F(Procedures, HistogramCountsAValueOnAnEdgeInTheBinAboveIt) {
     Fill({{0.7, 0.1, 0.3}});
     Run("C1", "=histogram(A,0.1)");
     ExpectResults("C2..D8", {0.15, 1, 0.25, 0, 0.35, 1, 0.45, 0, 0.55, 0, 0.65, 0, 0.75, 1});
+}
+
+// Grids typed in decimal, lowest + k x width for k = 0..n: n bins and the extra one for the largest value,
+// each holding one value, however the sums of the width drift in binary.
+TEST_F(Procedures, HistogramOfADecimalGridHasOneBinForEachStep) {
+    int checked = 0;
+    for (const int digits : {1, 2, 5, 8}) {
+        for (const long long first : {-13LL, -10LL, 0LL, 1LL, 7LL, 1234LL}) {
+            for (const long long step : {1LL, 3LL, 7LL, 25LL}) {
+                for (const int steps : {3, 10, 20, 33}) {
+                    const std::string exponent = "e-" + std::to_string(digits);
+                    sheet.Clear();
+                    for (int k = 0; k <= steps; ++k) {
+                        sheet.Enter("A" + std::to_string(k + 1), std::to_string(first + k * step) + exponent);
+                    }
+                    const std::string width = std::to_string(step) + exponent;
+                    SCOPED_TRACE(std::to_string(first) + exponent + " by " + width + ", " +
+                                 std::to_string(steps) + " steps");
+                    Run("C1", "=histogram(A," + width + ")");
+                    EXPECT_EQ(Run("F1", "=count(D2..D9999)"), steps + 1);
+                    EXPECT_EQ(Run("F1", "=max(D2..D9999)"), 1);
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 384);
+
+    // The example that brought this about, with the values only at its ends.
+    Fill({{-0.0001, 0.0001}});
+    Run("C1", "=histogram(A,1e-5)");
+    EXPECT_EQ(Run("F1", "=count(D2..D9999)"), 21);
+    ExpectResults("C22..D22", {0.0001 + 0.5e-5, 1});
+}
+
+// 8.599999999999997 lies below the edge -1.3 + 33 x 0.3, which reads 8.6, though the quotient rounds to 33.
+TEST_F(Procedures, HistogramCountsAValueJustBelowAnEdgeInTheBinBelowIt) {
+    sheet.Enter("A1", "-1.3");
+    sheet.Enter("A2", "8.599999999999997");
+    sheet.Enter("A3", "8.6");
+    Run("C1", "=histogram(A,0.3)");
+    EXPECT_EQ(Run("F1", "=count(D2..D9999)"), 34);
+    ExpectResults("C34..D35", {-1.3 + 0.3 * 32.5, 1, -1.3 + 0.3 * 33.5, 1});
+    EXPECT_EQ(Run("F1", "=sum(D3..D33)"), 0);
 }
 
 TEST_F(Procedures, MatricesAreReadRowByRowWithEmptyCellsAsZero) {
