@@ -26,6 +26,7 @@ void ReportMathError(tEvalContext& context, tMathError code) {
 bool CheckRangeArg(tEvalContext& context, tEvalArg& reference, bool rowsNeeded) {
     bool usable = !context.Failed() && reference.sheet && !reference.address.IsNone();
     if (usable && rowsNeeded) {
+        reference.written = reference.address;
         reference.sheet->ClipToUsed(reference.address);
         usable = reference.address.RowCount() > 0;
         if (usable)

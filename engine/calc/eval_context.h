@@ -18,6 +18,7 @@ struct tEvalArg {
     int integer = 0;              // the number through RealToInt
     tWorksheet* sheet = nullptr;  // null when the qualifier names no worksheet
     tCellAddress address;         // normalised; it reaches beyond the sheet if its formula was moved too far
+    tCellAddress written;         // the address before CheckRangeArg clipped it, or NONE when it did not
     std::string_view text;
 
     // A cell of the reference's worksheet, read with the reference's "#" default.

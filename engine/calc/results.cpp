@@ -24,6 +24,7 @@ bool Overlap(const tCellAddress& a, const tCellAddress& b) {
 
 void tResults::Protect(const tEvalArg& input) {
     inputs_.push_back(input);
+    if (!input.written.IsNone()) inputs_.back().address = input.written;
 }
 
 bool tResults::Admits(const tCellAddress& area) {

@@ -33,7 +33,9 @@ public:
     void AddLabel(int column, int row, std::string label);
 
     // The results may not cover what the procedure reads, or they would take the user's data and change the
-    // next result: error 14, with the input as its detail. The input must have passed CheckRangeArg.
+    // next result: error 14, with the input as its detail. The input must have passed CheckRangeArg. It is
+    // judged as the formula names it, before clipping to the used cells, since the results themselves widen
+    // those: the verdict is the same at every run.
     void Protect(const tEvalArg& input);
 
     // Whether results may go to the area, for a procedure that must know before it starts.

@@ -1,6 +1,8 @@
 // The procedure that integrates differential equations whose right-hand sides are worksheet formulas.
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/base/number_format.h"
@@ -24,6 +26,47 @@ tState Advanced(tState state, double distance, const tState& slope) {
     return state;
 }
 
+// The formulas of the sheet that the derivatives read, directly or through one another, each after those that
+// it reads, the derivatives' own last. References to other worksheets are left to those.
+std::vector<tCellPosition> FormulasRead(const tWorksheet& sheet, const tCellAddress& derivatives) {
+    std::vector<tCellPosition> order;
+    std::set<std::pair<int, int>> seen;
+    struct tVisit {
+        tCellPosition cell;
+        bool expanded;
+    };
+    std::vector<tVisit> pending;
+    for (int row = derivatives.lastRow; row >= derivatives.firstRow; --row)
+        pending.push_back({{derivatives.firstColumn, row}, false});
+    while (!pending.empty()) {
+        const tVisit visit = pending.back();
+        pending.pop_back();
+        if (visit.expanded) {
+            order.push_back(visit.cell);
+            continue;
+        }
+        if (!seen.insert({visit.cell.column, visit.cell.row}).second) continue;
+        const tCellEmpty* cell = sheet.GetCell(visit.cell.column, visit.cell.row);
+        const tCellFormula* formula = cell ? cell->AsFormula() : nullptr;
+        if (!formula) continue;
+        pending.push_back({visit.cell, true});
+        const tCompiledFormula& compiled = formula->Formula();
+        for (auto at = compiled.code.begin(); at != compiled.code.end(); ++at) {
+            const tInstruction next = at.Next();
+            if (!IsReference(at.Opcode()) || (next != compiled.code.end() && next.Opcode() == OP_SHEET))
+                continue;
+            tCellAddress read = at.Address(compiled.Position());
+            sheet.ClipToUsed(read);
+            for (int column = read.firstColumn; column <= read.lastColumn; ++column) {
+                for (int row = read.firstRow; row <= read.lastRow; ++row) {
+                    if (!seen.contains({column, row})) pending.push_back({{column, row}, false});
+                }
+            }
+        }
+    }
+    return order;
+}
+
 // The variables stand in the range's first column and their derivatives beside them. The variables' cells are
 // borrowed for as long as this object lives, and then get back what they held, formulas included.
 class tOdeSystem {
@@ -37,12 +80,25 @@ public:
         for (int row = top_; row <= range.address.lastRow; ++row) {
             borrowed_.push_back(sheet_.GetCell(column_, row)->Clone());
         }
+        for (const tCellPosition cell : FormulasRead(sheet_, Derivatives(range))) {
+            // A procedure among them runs at its own entry and at a recalculation of all, never at each
+            // stage.
+            const bool procedure =
+                sheet_.GetCell(cell.column, cell.row)->AsFormula()->Formula().code.CallsProcedure();
+            if (!procedure && !range.address.Contains(cell.column, cell.row)) formulasRead_.push_back(cell);
+        }
+    }
+
+    static tCellAddress Derivatives(const tEvalArg& range) {
+        return tCellAddress::Block(range.address.firstColumn + 1, range.address.firstRow + 1,
+                                   range.address.firstColumn + 1, range.address.lastRow);
     }
     tOdeSystem(const tOdeSystem&) = delete;
     tOdeSystem& operator=(const tOdeSystem&) = delete;
 
     ~tOdeSystem() {
         for (int row = top_; tCellPtr & cell : borrowed_) sheet_.PutCell(column_, row++, std::move(cell));
+        RecalcFormulasRead();
         RecalcClipped(range_, true);
     }
 
@@ -66,9 +122,15 @@ public:
     }
 
 private:
+    // The formulas outside the range that lead from the variables to the derivatives.
+    void RecalcFormulasRead() {
+        for (const tCellPosition cell : formulasRead_) sheet_.RecalcCell(cell.column, cell.row, true);
+    }
+
     std::optional<tState> RungeKuttaDerivs(const tState& state) {
         for (int row = top_; const double value : state)
             sheet_.SetNumber(column_, row++, value, CS_EVALUATED);
+        RecalcFormulasRead();
         RecalcClipped(range_, true);
         if (CalculationInterrupted()) return std::nullopt;
 
@@ -90,6 +152,7 @@ private:
     int column_;
     int top_;
     std::vector<tCellPtr> borrowed_;
+    std::vector<tCellPosition> formulasRead_;
 };
 
 std::optional<tState> ReadInitialState(tEvalContext& context, const tEvalArg& range) {
@@ -113,20 +176,30 @@ std::optional<tState> ReadInitialState(tEvalContext& context, const tEvalArg& ra
 }
 
 // The variables may not cover the formula. Nor may the table below it cover the range, which is recalculated
-// at every step, or the derivatives beside the variables, which are read.
+// at every step, the derivatives beside the variables, which are read, or a formula that the derivatives
+// read, which would be lost.
 bool CheckLayout(tEvalContext& context, const tEvalArg& range, int steps, tResults& results) {
     tCellAddress variables = range.address;
     variables.lastColumn = variables.firstColumn;
     if (!CheckWritable(context, *range.sheet, variables)) return false;
 
     tEvalArg read = range;
-    read.address.lastColumn = std::max(read.address.lastColumn, read.address.firstColumn + 1);
+    for (tCellAddress* address : {&read.address, &read.written}) {
+        if (!address->IsNone()) address->lastColumn = std::max(address->lastColumn, address->firstColumn + 1);
+    }
     results.Protect(read);
     const int variableCount = range.address.RowCount() - 1;
     tCellAddress table = tCellAddress::Block(context.column, context.row + 1,
                                              std::min(context.column + variableCount, kLastColumn),
                                              std::min(context.row + 1 + steps, kLastRow));
-    return results.Admits(table);
+    if (!results.Admits(table)) return false;
+    if (range.sheet != &context.sheet) return true;
+    for (const tCellPosition cell : FormulasRead(context.sheet, tOdeSystem::Derivatives(range))) {
+        if (!table.Contains(cell.column, cell.row)) continue;
+        ReportEvalError(context, tEvalError::OverwritesInput, FormatCellAddress(cell.column, cell.row));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -17,11 +17,24 @@ namespace {
 constexpr int kMaxBins = 1024;
 constexpr int kAutomaticBins = 100;
 
-void WriteFit(tEvalContext& context, const tFitResult& fit, int order, const tEvalArg& y, tEvalArg x) {
+// The cells of x that are read, beside those of y as it is written, whatever the size of x itself.
+tEvalArg PairedCells(const tEvalArg& y, tEvalArg x) {
+    const int columnOffset =
+        x.address.Has(ADDR_WHOLE_ROWS) ? 0 : x.address.firstColumn - y.address.firstColumn;
+    const int rowOffset = x.address.Has(ADDR_WHOLE_COLUMNS) ? 0 : x.address.firstRow - y.address.firstRow;
+    x.address = y.written.IsNone() ? y.address : y.written;
+    x.address.firstColumn += columnOffset;
+    x.address.lastColumn += columnOffset;
+    x.address.firstRow += rowOffset;
+    x.address.lastRow += rowOffset;
+    x.written = {};
+    return x;
+}
+
+void WriteFit(tEvalContext& context, const tFitResult& fit, int order, const tEvalArg& y, const tEvalArg& x) {
     tResults results = tResults::BelowFormula(context);
     results.Protect(y);
-    x.sheet->ClipToUsed(x.address);
-    results.Protect(x);
+    results.Protect(PairedCells(y, x));
     results.AddLabel(0, 0, "r2");
     results.Add(1, 0, fit[FitRSquaredIndex(order)]);
     for (int power = 0; power <= order; ++power) {

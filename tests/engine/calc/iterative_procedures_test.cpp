@@ -157,6 +157,49 @@ TEST_F(Iterative, RungeKuttaRefusesATableOverWhatItReads) {
     }
 }
 
+// A derivative that reads a formula, at once or through others, sees it follow the variables at every stage,
+// and a table over such a formula is refused before anything is written.
+TEST_F(Iterative, RungeKuttaFollowsAndKeepsTheFormulasThatItsDerivativesRead) {
+    const struct {
+        const char* chain[3][2];  // each formula reads the next, the last the variable
+        const char* cell;
+        const char* refused;  // the first cell of the chain that the table would cover
+    } cases[] = {
+        {{{"F6", "=A6*1"}}, "E1", "F6"},
+        {{{"F6", "=A6*1"}}, "H1", nullptr},
+        {{{"F6", "=G3+0"}, {"G3", "=SUM(A6..A7)"}}, "F1", "G3"},
+        {{{"F6", "=G3+0"}, {"G3", "=K9*1"}, {"K9", "=A6"}}, "J1", "K9"},
+        {{{"F6", "=G3+0"}, {"G3", "=K9*1"}, {"K9", "=A6"}}, "M1", nullptr},
+        {{{"F6", "=G7"}, {"G7", "=F6+A6"}}, "F1", "G7"},  // a loop among them ends the walk
+    };
+    for (const auto& [chain, cell, refused] : cases) {
+        SCOPED_TRACE(std::string(cell) + " " + chain[0][1]);
+        Fill({{0, 0, 0, 0, 0, 1}});
+        for (const auto& [address, formula] : chain) {
+            if (address) sheet.Enter(address, formula);
+        }
+        sheet.Enter("B6", "=F6");
+        const std::string formula = "=RungeKutta(A5..B6,0.1,10)";
+        const tCellAddress top = test::Range(cell);
+        if (refused) {
+            ExpectFailure(cell, formula, OverwritesInput, refused);
+            EXPECT_FALSE(sheet.Cell(FormatCellAddress(top.firstColumn, top.firstRow + 1)))
+                << "nothing is written";
+            for (const auto& [address, text] : chain) {
+                if (address) {
+                    EXPECT_EQ(sheet.Source(address), text);
+                }
+            }
+            continue;
+        }
+        Run(cell, formula);
+        EXPECT_NEAR(sheet.Value(FormatCellAddress(top.firstColumn + 1, top.firstRow + 11)), std::exp(1.0),
+                    3e-6);
+        EXPECT_EQ(sheet.Value("A6"), 1);
+        EXPECT_EQ(sheet.Value("F6"), 1) << "the chain ends as it started";
+    }
+}
+
 // Derivatives that refer to a cell which the table will cover see it as it was before the integration.
 TEST_F(Iterative, RungeKuttaWritesItsTableOnlyWhenTheIntegrationHasEnded) {
     Fill({{0, 1}});

@@ -252,5 +252,41 @@ TEST_F(Procedures, KeepTheirTablesOffTheirInput) {
     }
 }
 
+// The range is judged as it is written, not as far as cells are used, which the table itself changes: a table
+// that the next recalculation would read is refused at once, and one that it would not is taken every time.
+TEST_F(Procedures, GiveTheSameVerdictOnTheirTableAtEveryRun) {
+    const struct {
+        const char* cell;
+        const char* formula;
+        const char* refused = nullptr;  // the input that the table would cover
+    } cases[] = {
+        {"A6", "=histogram(A1..A100,1)", "A1..A100"},
+        {"B6", "=regression(B1..B100,A1..A100)", "B1..B100"},
+        {"C6", "=regression(B1..B100,C1..C100)", "C1..C100"},
+        {"A6", "=correlmatrix(A1..B100)", "A1..B100"},
+        {"C20", "=regression(A1..A5,C)"},  // reads C1..C5 only
+        {"E20", "=histogram(A1..A9,1)"},
+    };
+    for (const auto& [cell, formula, refused] : cases) {
+        SCOPED_TRACE(formula);
+        Fill({{1, 2, 3, 4, 5}, {2, 4, 5, 4, 5}, {1, 3, 2, 5, 4}});
+        for (int run = 0; run < 3; ++run) {
+            host.log.clear();
+            if (run == 0) {
+                sheet.Enter(cell, formula);
+            } else {
+                sheet.RecalcAll();
+            }
+            if (refused) {
+                EXPECT_EQ(sheet.State(cell), CS_ERROR) << run;
+                EXPECT_THAT(host.log, testing::Contains(testing::HasSubstr(std::string(refused) + ")")));
+                EXPECT_EQ(sheet.LastUsedRow(), 5) << run;
+            } else {
+                EXPECT_EQ(sheet.State(cell), 0) << run << testing::PrintToString(host.log);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zp
