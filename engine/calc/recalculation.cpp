@@ -107,7 +107,7 @@ void tWorksheet::RecalcRange(tCellAddress range, bool forced) {
     tCellState flags = 0;
     for (int column = range.firstColumn; column <= range.lastColumn && !range.IsNone(); ++column) {
         if (progress) progress->Advance();
-        flags |= RecalcColumn(column, {range.firstRow, range.lastRow}, forced);
+        flags |= RecalcColumn(column, {range.firstRow, range.lastRow}, forced).flags;
     }
     SendChangedCells();
     if (flags & CS_ERROR) ShowMessages();
@@ -115,8 +115,8 @@ void tWorksheet::RecalcRange(tCellAddress range, bool forced) {
 
 // A procedure may change the sheet in any way, even remove this column, so the column is looked for again
 // after one. Other formulas write only below their own cell.
-tCellState tWorksheet::RecalcColumn(int column, tRowSpan rows, bool forced) {
-    tCellState flags = 0;
+tWorksheet::tColumnRecalc tWorksheet::RecalcColumn(int column, tRowSpan rows, bool forced, bool procedures) {
+    tColumnRecalc outcomes;
     tChangedRows changed(column);
     tSheetColumn* cells = FindColumn(column);
     // A range that a formula names may reach past the sheet's edges, where a column has no cells.
@@ -126,21 +126,53 @@ tCellState tWorksheet::RecalcColumn(int column, tRowSpan rows, bool forced) {
         if (!formula || !ContinueCalculation()) continue;
         const tByteCode& code = formula->Formula().code;
         const bool callsProcedure = code.CallsProcedure();
+        if (callsProcedure && !procedures) continue;
         const tFormulaOutcome outcome =
             code.IsArithmetic() ? EvaluateArithmetic(*this, *formula) : EvaluateFormula(*this, *formula);
-        flags |= outcome.flags;
-        if (outcome.changed) changed.Add(row);
+        outcomes.flags |= outcome.flags;
+        ++outcomes.evaluated;
+        if (outcome.changed) {
+            changed.Add(row);
+            ++outcomes.changed;
+        }
         if (callsProcedure) cells = FindColumn(column);
     }
-    return flags;
+    return outcomes;
 }
 
 void tWorksheet::RecalcAll() {
     RecalcRange(tCellAddress::All(), true);
 }
 
+// A pass in the order of a recalculation leaves a formula that reads one further on with its old value, so
+// the passes go on while any value changes. Each settles at least one more formula of a chain, so as many
+// passes as there are formulas settle any chain; only formulas that read one another in a loop can use them
+// all.
 void tWorksheet::RecalcMovedFormulas() {
-    if (!movedFormulas_.IsNone()) RecalcRange(std::exchange(movedFormulas_, {}), false);
+    if (movedFormulas_.IsNone()) return;
+    tCellAddress range = std::exchange(movedFormulas_, {});
+    const tCalculation calculation;
+    ClipToUsed(range);
+    if (range.IsNone() || range.ColumnCount() <= 0 || range.RowCount() <= 0) return SendChangedCells();
+    std::optional<tLongOperation> progress;
+    if (calculation.IsOutermost()) progress.emplace("Recalculating...", range.ColumnCount());
+
+    tCellState flags = 0;
+    for (int pass = 0, formulas = 1; pass < formulas && ContinueCalculation(); ++pass) {
+        tColumnRecalc total;
+        for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
+            if (progress && pass == 0) progress->Advance();
+            const tColumnRecalc outcome = RecalcColumn(column, {range.firstRow, range.lastRow}, false, false);
+            total.flags |= outcome.flags;
+            total.evaluated += outcome.evaluated;
+            total.changed += outcome.changed;
+        }
+        flags = total.flags;
+        if (pass == 0) formulas = total.evaluated;
+        if (total.changed == 0) break;
+    }
+    SendChangedCells();
+    if (flags & CS_ERROR) ShowMessages();
 }
 
 }  // namespace zp

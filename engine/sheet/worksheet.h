@@ -168,6 +168,9 @@ public:
     void RecalcAll();
     // A formula that has come to another place shows what it gave at the old one until it is evaluated again.
     // Every command that moves or copies cells ends with this; a recalculation that covers them does as well.
+    // The formulas are evaluated until none changes, so that those that read one another agree, as after a
+    // recalculation of all. A procedure runs when it is entered and at a recalculation, never because an edit
+    // moved it.
     void RecalcMovedFormulas();
 
 private:
@@ -175,7 +178,14 @@ private:
     tSheetColumn* FindColumn(int column) {
         return const_cast<tSheetColumn*>(std::as_const(*this).FindColumn(column));
     }
-    tCellState RecalcColumn(int column, tRowSpan rows, bool forced);
+    // What the recalculation of a column did: its evaluation flags, and how many formulas changed value or
+    // state. Without procedures, those that call one are passed over.
+    struct tColumnRecalc {
+        tCellState flags = 0;
+        int evaluated = 0;
+        int changed = 0;
+    };
+    tColumnRecalc RecalcColumn(int column, tRowSpan rows, bool forced, bool procedures = true);
     bool ColumnHasCells(int column) const { return columns_[column] && columns_[column]->HasCells(); }
     tSheetColumn& MakeColumn(int column);
     void AdoptCell(int column, int row, tCellEmpty& cell);

@@ -116,6 +116,60 @@ TEST_F(SheetCommandsTest, MovedFormulasShowTheValuesOfTheirNewPlaces) {
     EXPECT_THAT(modal.messages, ElementsAre());
 }
 
+// Moved formulas that read one another further on show, after the command, what a recalculation of all that
+// is repeated until nothing changes gives them.
+TEST_F(SheetCommandsTest, MovedFormulasThatReadOneAnotherAgree) {
+    constexpr struct {
+        const char *before, *from, *to;
+        tCommand command;
+        const char* choice;
+        const char* values;  // counted by hand, or empty
+    } kCases[] = {
+        {"=B1*10 =col*row", "A1", "A1", InsertColumn, nullptr, ". 30 3"},
+        {"=A2/=row", "A1", "A1", InsertRow, nullptr, "./3/3"},
+        {"=A2+1/=A3+1/=row", "A1", "A1", InsertRow, nullptr, "./6/5/4"},
+        {"=A2+1/=A3+1/=row", "A1", "A1", InsertCells, "Push rows down", "./6/5/4"},
+        {"=B1 =C1 =col", "A1", "A1", InsertCells, "Push columns right", ". 4 4 4"},
+        {"1/=A3/=row*10", "A1", "A1", Delete, "Pull rows up", "20/20"},
+        {"1 =C1+col =col*10", "A1", "A1", Delete, "Delete complete columns", "21 20"},
+        {". =$C$1*10 =row*7/. . ./=col*10+row . 1", "A1", "C3", Transpose, nullptr, ". . 31/310 . ./21 . 1"},
+        {"2 =B2+row/1 =B3+row/0 =row*100/9 1000", "A1", "B3", Sort, "", "0 100/1 1005/2 1003/9 1000"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.before + std::string(" ") + c.from);
+        Sheet().Clear();
+        EnterCells(Sheet(), c.before);
+        Sheet().RecalcAll();
+        Select(c.from, c.to);
+        if (c.choice)
+            modal.Then(Confirms(*c.choice ? std::vector<std::string>{c.choice} : std::vector<std::string>{}));
+        Choose(c.command);
+        const std::string shown = ValuesOf(Sheet());
+        if (*c.values) {
+            EXPECT_EQ(shown, c.values);
+        }
+        for (int i = 0; i < 4; ++i) Sheet().RecalcAll();
+        EXPECT_EQ(shown, ValuesOf(Sheet()));
+    }
+}
+
+// An edit that moves a procedure does not run it again: its table stays as it was made.
+TEST_F(SheetCommandsTest, MovingAProcedureDoesNotRunIt) {
+    for (const tCommand command : {InsertRow, InsertColumn}) {
+        Sheet().Clear();
+        EnterCells(Sheet(), "5 =put(C2,A1) =row/. . 0");
+        Sheet().RecalcAll();
+        EXPECT_EQ(Sheet().GetValue(2, 1), 5);
+        Sheet().SetNumber(0, 0, 7);
+        Click("A1");
+        Choose(command);
+        const bool down = command == InsertRow;
+        EXPECT_EQ(Sheet().GetValue(down ? 2 : 3, down ? 2 : 1), 5);
+        EXPECT_EQ(Sheet().GetValue(down ? 2 : 3, down ? 1 : 0), down ? 2 : 1)
+            << "the formula beside it moved";
+    }
+}
+
 TEST(LongCommands, FillingShowsItsProgressAndStopsAtCtrlBreak) {
     tRecordingHost host;
     tWorksheet sheet(nullptr, "Sheet1");
