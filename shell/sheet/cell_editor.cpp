@@ -118,8 +118,8 @@ bool tCellEditor::Commit() {
         if (result.errorPosition > 0) setCursorPosition(result.errorPosition - 1);
         return false;
     }
-    const tCellEmpty* cell = sheet.GetCell(column, row);
-    if (cell && cell->AsConstant() && sheet.HasOption(SO_AUTORECALC)) sheet.RecalcAll();
+    // Whatever the entry made of the cell, a number, a formula, a text or nothing, its readers follow it.
+    if (sheet.HasOption(SO_AUTORECALC)) sheet.RecalcAll();
     return true;
 }
 

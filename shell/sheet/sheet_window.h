@@ -48,7 +48,7 @@ private:
     void HandleCommands();
     void HandleClipboardCommands();
     void HandleEdit(tCommand command, std::function<void()> edit);
-    void AnnounceEdit();
+    void AnnounceEdit(bool contentsChanged);
 
     tSheetView view_;
     tCellEditor* editor_;

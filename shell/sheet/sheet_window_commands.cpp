@@ -62,6 +62,14 @@ constexpr tEdit kEdits[] = {
     {Transpose, TransposeBlock},
 };
 
+// The edits that may give cells other values, rather than move them or change their formats.
+constexpr tCommand kContentEdits[] = {ClearContents, ClearAll, FillDown, FillUp,    FillRight,
+                                      FillLeft,      Cut,      Paste,    ImportData};
+
+bool ChangesContents(tCommand command) {
+    return std::ranges::find(kContentEdits, command) != std::end(kContentEdits);
+}
+
 }  // namespace
 
 bool tSheetWindow::LeavesEntryOpen(tCommand command) {
@@ -108,21 +116,27 @@ void tSheetWindow::HandleClipboardCommands() {
     Handle(Paste, hasAnything, [this, &clipboard] {
         if (editor_->IsEditing()) return editor_->paste();
         PasteFromClipboard(clipboard, view_.Current(), view_.ActiveSheet());
-        AnnounceEdit();
+        AnnounceEdit(true);
     });
 }
 
 void tSheetWindow::HandleEdit(tCommand command, std::function<void()> edit) {
-    Handle(command, [this, edit = std::move(edit)] {
+    Handle(command, [this, command, edit = std::move(edit)] {
         edit();
-        AnnounceEdit();
+        AnnounceEdit(ChangesContents(command));
     });
 }
 
-// Formulas that the edit has moved show their values at their new places. The charts that plot this
-// worksheet hear of it too.
-void tSheetWindow::AnnounceEdit() {
-    view_.ActiveSheet().RecalcMovedFormulas();
+// Formulas that the edit has moved show their values at their new places; where the option asks for it, new
+// contents bring a recalculation of all, as an entry does. The charts that plot this worksheet hear of it
+// too.
+void tSheetWindow::AnnounceEdit(bool contentsChanged) {
+    tWorksheet& sheet = view_.ActiveSheet();
+    if (contentsChanged && !editor_->IsEditing() && sheet.HasOption(SO_AUTORECALC)) {
+        sheet.RecalcAll();
+    } else {
+        sheet.RecalcMovedFormulas();
+    }
     ShowStatus("Ready");  // after the progress of a long edit
     NotifyCellsChanged(0, 0, kLastColumn, kLastRow, CHANGED_SEND);
     Refresh();

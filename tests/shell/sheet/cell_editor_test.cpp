@@ -87,6 +87,50 @@ TEST_F(CellEditorTest, AnEntryRecalculatesTheSheetOnlyWithThatOption) {
     EXPECT_EQ(Value("A2"), 6);
 }
 
+// With the option, whatever changes a cell's value brings its readers up to date: an entry of any kind, the
+// Delete key, a clearing, a paste and a fill.
+TEST_F(CellEditorTest, EveryChangeOfACellStartsTheAutomaticRecalculation) {
+    EnterCells(Sheet(), "1 . 2/2/3/4/5/6");
+    for (int row = 0; row < 6; ++row) Sheet().ParseInput(1, row, "=A" + std::to_string(row + 1) + "*$C$1");
+    tSheetOptions options = Sheet().Options();
+    options.flags |= SO_AUTORECALC;
+    Sheet().SetOptions(options);
+    const auto expectB = [this](std::optional<double> factor, const char* step) {
+        for (int row = 0; row < 6; ++row) {
+            const std::optional<double> expected = factor ? std::optional(*factor * (row + 1)) : std::nullopt;
+            EXPECT_EQ(Sheet().GetValue(1, row), expected) << step << " B" << row + 1;
+        }
+    };
+    expectB(2, "as entered");
+
+    Click("C1");
+    Type("3\n");
+    expectB(3, "a number");
+    Click("C1");
+    Type("x\n");
+    expectB(std::nullopt, "a text");
+    Click("C1");
+    Type("=4\n");
+    expectB(4, "a formula");
+    Click("C1");
+    Press("Del");
+    expectB(std::nullopt, "Delete");
+
+    Sheet().ParseInput(4, 0, "5", false);
+    Click("E1");
+    Choose(tCommand::Copy);
+    Click("C1");
+    Choose(tCommand::Paste);
+    expectB(5, "a paste");
+    Choose(tCommand::ClearContents);
+    expectB(std::nullopt, "a clearing");
+
+    Sheet().ParseInput(2, 1, "7", false);
+    Select("C1", "C2");
+    Choose(tCommand::FillUp);
+    expectB(7, "a fill");
+}
+
 TEST_F(CellEditorTest, LeavingAnEntryCommitsItToItsOwnCellOrIsRefused) {
     Choose(tCommand::InsertPage);
     tTabStrip& tabs = Main().SheetWindow()->Tabs();
