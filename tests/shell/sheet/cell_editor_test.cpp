@@ -110,7 +110,7 @@ TEST_F(CellEditorTest, EveryChangeOfACellStartsTheAutomaticRecalculation) {
     Type("x\n");
     expectB(std::nullopt, "a text");
     Click("C1");
-    Type("=4\n");
+    Type("=row*4\n");
     expectB(4, "a formula");
     Click("C1");
     Press("Del");
