@@ -62,6 +62,32 @@ void RecalculateMillion(benchmark::State& state) {
 }
 BENCHMARK(RecalculateMillion)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Moving every formula of "million" one column on and back, with the evaluation of the moved formulas until
+// none changes, beside a recalculation of all.
+void MoveMillion(benchmark::State& state) {
+    tWorksheet sheet(nullptr, "Sheet1");
+    BuildMillion(sheet);
+    sheet.RecalcAll();
+    double moveSeconds = 0;
+    double recalcSeconds = 0;
+    for (auto _ : state) {
+        const double seconds = Seconds([&] {
+            sheet.InsertColumn(1);
+            sheet.RecalcMovedFormulas();
+            sheet.DeleteColumn(1);
+            sheet.RecalcMovedFormulas();
+        });
+        state.SetIterationTime(seconds);
+        moveSeconds += seconds;
+        recalcSeconds += Seconds([&] { sheet.RecalcAll(); });
+    }
+    state.counters["recalc_all_ms"] = {1000 * recalcSeconds, benchmark::Counter::kAvgIterations};
+    state.counters["times_recalc_all"] = moveSeconds / recalcSeconds;
+    if (std::abs(*sheet.GetValue(kMillionColumns, kLastRow) - kMillionLastValue) > 1e-11)
+        state.SkipWithError("wrong value in the last cell");
+}
+BENCHMARK(MoveMillion)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void TypeMillion(benchmark::State& state) {
     for (auto _ : state) {
         tWorksheet sheet(nullptr, "Sheet1");
