@@ -153,6 +153,15 @@ TEST_F(SheetCommandsTest, MovedFormulasThatReadOneAnotherAgree) {
     }
 }
 
+// Formulas that read one another in a loop never agree; the evaluation of them ends all the same, after as
+// many passes as there are formulas.
+TEST_F(SheetCommandsTest, MovedFormulasInALoopAreEvaluatedAFewTimes) {
+    EnterCells(Sheet(), "=#A2+1 =col/=#A1+1");
+    Click("A1");
+    Choose(InsertRow);
+    EXPECT_EQ(ValuesOf(Sheet()), ". ./7 2/8 .");  // three formulas, three passes: 1 2, then 3 4, 5 6, 7 8
+}
+
 // An edit that moves a procedure does not run it again: its table stays as it was made.
 TEST_F(SheetCommandsTest, MovingAProcedureDoesNotRunIt) {
     for (const tCommand command : {InsertRow, InsertColumn}) {
