@@ -29,7 +29,7 @@ tMainWindow::tMainWindow()
       host_({.main = *this,
              .messages = *messages_,
              .statusLine = *statusLine_,
-             .showMessages = [this] { workspace_->Focus(messages_); },
+             .showMessages = [this] { workspace_->Show(messages_); },
              .refreshCommands = [this] { RefreshCommands(); },
              .cellsChanged = [this](const tChangedRange& range) { CellsChanged(range); }}) {
     setWindowTitle("Zephyrplot");

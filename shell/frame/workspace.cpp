@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QShortcut>
@@ -85,6 +86,24 @@ void tWorkspace::Focus(QWidget* window) {
     if (wasMinimised)
         frame.move(frame.x(), std::max(0, std::min(frame.y(), viewport()->height() - frame.height())));
     window->setFocus();
+}
+
+void tWorkspace::Show(QWidget* window) {
+    tChildFrame& frame = FrameOf(window);
+    QMdiSubWindow* const active = currentSubWindow();
+    QWidget* const focus = QApplication::focusWidget();
+    if (frame.isMinimized()) {
+        frame.showNormal();
+        frame.move(frame.x(), std::max(0, std::min(frame.y(), viewport()->height() - frame.height())));
+    }
+    frame.raise();
+    // Restoring a window makes it the active one; the window that was active gets the keyboard back, and
+    // stays below the one shown.
+    if (active && active != &frame) {
+        setActiveSubWindow(active);
+        frame.raise();
+    }
+    if (focus && focus->isVisible()) focus->setFocus();
 }
 
 QWidget* tWorkspace::Current() const {

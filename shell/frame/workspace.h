@@ -24,6 +24,8 @@ public:
 
     // Restores the window and gives it the keyboard focus.
     void Focus(QWidget* window);
+    // Restores the window and puts it on top, but leaves the keyboard where it is.
+    void Show(QWidget* window);
     QWidget* Current() const;
     // From the bottom to the top.
     std::vector<QWidget*> Stack() const;

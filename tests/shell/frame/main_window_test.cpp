@@ -1,6 +1,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -137,9 +138,30 @@ TEST_F(MainWindowTest, TheFirstSaveOfAConvertedSheetAsksBeforeItReplacesAFile) {
     EXPECT_EQ(ReadWorkbookFile(directory / "OLD.ZP3")->ActiveSheet().GetValue(0, 0), 6);
 }
 
+// An error shows the messages, but the keys typed after it still go where the user was typing.
+TEST_F(MainWindowTest, ShowsTheMessagesWithoutTakingTheKeyboard) {
+    Choose(tCommand::New);
+    for (const tCommand focused : {tCommand::FocusSheet, tCommand::FocusChart}) {
+        Choose(focused);
+        Settle();
+        QWidget* const typing = QApplication::focusWidget();
+        ASSERT_NE(typing, nullptr);
+        for (const bool minimised : {true, false}) {
+            if (minimised) Main().Messages().parentWidget()->showMinimized();
+            ShowMessages();
+            Settle();
+            EXPECT_FALSE(Main().Messages().parentWidget()->isMinimized());
+            const auto* workspace = Main().findChild<QMdiArea*>();
+            EXPECT_EQ(workspace->subWindowList(QMdiArea::StackingOrder).back()->widget(), &Main().Messages())
+                << "the messages are in front";
+            EXPECT_EQ(QApplication::focusWidget(), typing);
+        }
+    }
+}
+
 TEST_F(MainWindowTest, SavesWhileTheMessagesWindowHasTheFocus) {
     StartUnsavedWork();
-    ShowMessages();
+    Choose(tCommand::FocusMessages);
     Settle();
     ASSERT_TRUE(Main().Messages().hasFocus());
 

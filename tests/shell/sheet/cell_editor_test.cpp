@@ -1,5 +1,9 @@
 #include <functional>
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "shell/frame/message_window.h"
 #include "shell/panes/tab_strip.h"
 #include "tests/support/shell/worksheet_test.h"
 
@@ -178,7 +182,11 @@ TEST_F(CellEditorTest, KeysTypedRightAfterABoxThatAnEntryRaisedGoOnInTheWorkshee
 
 TEST_F(CellEditorTest, AnEntryOutlastsAVisitToAnotherWindow) {
     Type("12");
-    ShowMessages();
+    // As a click on the messages window does.
+    auto* frame = static_cast<QMdiSubWindow*>(Main().Messages().parentWidget());
+    Main().findChild<QMdiArea*>()->setActiveSubWindow(frame);
+    frame->showNormal();
+    Main().Messages().setFocus();
     NotifyCellsChanged(0, 0, 0, 0, CHANGED_SEND);
     Settle();
     EXPECT_FALSE(Editor().hasFocus());
