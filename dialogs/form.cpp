@@ -1,6 +1,8 @@
 #include "dialogs/form.h"
 
+#include <algorithm>
 #include <clocale>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,6 +33,38 @@ void EnsureApplication() {
     new QApplication(count, arguments);
     std::setlocale(LC_ALL, callersLocale.c_str());
 }
+
+// A typed number stands as typed while the field has the focus, even outside the range, and is brought to the
+// nearest end of the range when the field is left. The base class would refuse a digit that leaves the range,
+// so that 150 typed into a field that ends at 120 became 15.
+class tSpinField : public QSpinBox {
+protected:
+    QValidator::State validate(QString& input, int& /*position*/) const override {
+        const QStringView typed = QStringView(input).trimmed();
+        if (typed.isEmpty() || typed == u"-" || typed == u"+") return QValidator::Intermediate;
+        const std::optional<int> number = Number(typed);
+        if (!number) return QValidator::Invalid;
+        return *number >= minimum() && *number <= maximum() ? QValidator::Acceptable
+                                                            : QValidator::Intermediate;
+    }
+
+    void fixup(QString& input) const override {
+        if (const std::optional<int> number = Number(QStringView(input).trimmed()))
+            input = textFromValue(std::clamp(*number, minimum(), maximum()));
+    }
+
+private:
+    // A sign and at most nine digits, which no range of ours needs more of.
+    static std::optional<int> Number(QStringView typed) {
+        const QStringView digits = typed.startsWith(u'-') || typed.startsWith(u'+') ? typed.mid(1) : typed;
+        constexpr qsizetype kMaxDigits = 9;
+        if (digits.isEmpty() || digits.size() > kMaxDigits ||
+            !std::ranges::all_of(digits, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return std::nullopt;
+        const int magnitude = digits.toInt();
+        return typed.startsWith(u'-') ? -magnitude : magnitude;
+    }
+};
 
 void TurnToPageOf(const QWidget& control) {
     for (QTabWidget* notebook : control.window()->findChildren<QTabWidget*>()) {
@@ -152,12 +186,10 @@ QGroupBox* tForm::ApplyToGroup(const QString& title, const QStringList& items, t
 }
 
 QSpinBox* tForm::Spin(const tBinding<int>& value, tSpinRange range) {
-    auto* spin = new QSpinBox;
+    auto* spin = new tSpinField;
     spin->setRange(range.min, range.max);
     spin->setSingleStep(range.step);
     spin->setAccelerated(true);
-    // Typed digits count as they are typed; a number outside the range becomes its nearest end once the field
-    // is left.
     spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 
     connect(spin, &QSpinBox::valueChanged, this, [this, value](int number) {

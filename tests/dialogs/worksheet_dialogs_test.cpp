@@ -185,6 +185,41 @@ TEST(WorksheetOptionsDialog, OkAloneChangesNothingHoweverOddTheValues) {
     EXPECT_TRUE(SameBytes(options, given));
 }
 
+// The autosave interval runs from 0 to 120, the column width from 1 to 200.
+TEST(WorksheetOptionsDialog, KeepsATypedNumberUntilTheFieldIsLeftAndThenBringsItIntoRange) {
+    constexpr struct {
+        const char* typed;
+        int minutes;
+    } kCases[] = {{"150", 120}, {"999", 120}, {"120", 120}, {"121", 120}, {"1200000", 120},
+                  {"0", 0},     {"-5", 0},    {"007", 7},   {"45", 45}};
+    for (const auto& [typed, minutes] : kCases) {
+        SCOPED_TRACE(typed);
+        tModalScript script([typed = typed](tFormDriver form) {
+            form.Type("Autosave interval (min)", typed);
+            EXPECT_EQ(form.Text("Autosave interval (min)"), typed) << "while the field has the focus";
+            form.Press(Qt::Key_Tab);
+            form.Page("Display").Type("Width", "0");
+            form.Press(Qt::Key_Tab);
+            form.Ok();
+        });
+        tWorksheetOptions options = {.autosaveMinutes = 30, .defaultColumnWidth = 9};
+        EXPECT_TRUE(DOWORKSHEETOPTIONSDLG(options));
+        EXPECT_EQ(options.autosaveMinutes, minutes);
+        EXPECT_EQ(options.defaultColumnWidth, 1);
+    }
+}
+
+// Enter takes the dialog's default button, but the number typed counts as if the field had been left.
+TEST(WorksheetOptionsDialog, BringsATypedNumberIntoRangeWhenEnterClosesTheDialog) {
+    tModalScript script([](tFormDriver form) {
+        form.Type("Autosave interval (min)", "500");
+        form.Press(Qt::Key_Return);
+    });
+    tWorksheetOptions options = {.autosaveMinutes = 30, .defaultColumnWidth = 9};
+    EXPECT_TRUE(DOWORKSHEETOPTIONSDLG(options));
+    EXPECT_EQ(options.autosaveMinutes, 120);
+}
+
 TEST(WorksheetOptionsDialog, EditsNumbersByTypingOrByTheArrowsAndAppliesToAllWithoutAWorksheet) {
     tModalScript script([](tFormDriver form) {
         EXPECT_FALSE(form.IsEnabled("Default for all worksheets"));
