@@ -1,10 +1,13 @@
 // The reader of the "|"-separated lists that callers hand in.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <QStringList>
 
+#include "dialogs/text_fields.h"
 #include "dialogs/zpwdlgs.h"
 #include "platform/qt_text.h"
 
@@ -17,12 +20,20 @@ inline std::string_view NextListItem(std::string_view& list) {
     return item;
 }
 
-// The items before the first empty one, each cut to the length. A null list has none.
-inline QStringList ReadItemList(tItemList list, std::size_t maxLength = tString::kCapacity) {
-    QStringList items;
+// The items before the first empty one, each cut to the length, as the caller wrote them. A null list has
+// none.
+inline std::vector<std::string> ReadStoredItems(tItemList list, std::size_t maxLength = tString::kCapacity) {
+    std::vector<std::string> items;
     std::string_view rest = list ? list : "";
     for (std::string_view item = NextListItem(rest); !item.empty(); item = NextListItem(rest))
-        items += ToQString(item.substr(0, maxLength));
+        items.emplace_back(item.substr(0, maxLength));
+    return items;
+}
+
+// The same as a list shows them: a chart text with its Greek letters.
+inline QStringList ReadItemList(tItemList list, tTextKind kind, std::size_t maxLength = tString::kCapacity) {
+    QStringList items;
+    for (const std::string& item : ReadStoredItems(list, maxLength)) items += ShownText(item, kind);
     return items;
 }
 

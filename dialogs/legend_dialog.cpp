@@ -13,7 +13,8 @@ namespace {
 // Appends whole entries, as many as fit into `room` characters.
 void AppendEntries(std::string& text, const QListWidget& list, std::string_view prefix, std::size_t room) {
     for (int row = 0; row < list.count(); ++row) {
-        const std::string entry = std::string(prefix) + FromQString(list.item(row)->text());
+        const std::string entry =
+            std::string(prefix) + list.item(row)->data(Qt::UserRole).toByteArray().toStdString();
         if (text.size() + entry.size() > room) return;
         text += entry;
         if (text.size() < room) text += kItemSeparator;
@@ -36,13 +37,17 @@ void Shift(QListWidget& list, int distance) {
 
 class TLegendDlg : public tForm {
 public:
-    explicit TLegendDlg(const QStringList& items)
+    explicit TLegendDlg(const std::vector<std::string>& items)
         : tForm(
               "Chart Vectors in Legend",
               "The legend shows the included vectors, in the order of the list. The arrows move the selected "
               "vector from one list to the other, or up and down.") {
-        for (const QString& item : items) {
-            (item.front() == ' ' ? excluded_ : included_)->addItem(item.mid(kLegendIncluded.size()));
+        for (const std::string& item : items) {
+            // Shown with its Greek letters, but written back as it came.
+            const std::string name = item.substr(std::min(kLegendIncluded.size(), item.size()));
+            auto* entry = new QListWidgetItem(ShownText(name, tTextKind::Chart));
+            entry->setData(Qt::UserRole, QByteArray::fromStdString(name));
+            (item.front() == ' ' ? excluded_ : included_)->addItem(entry);
         }
         for (QListWidget* list : {excluded_, included_}) {
             list->setCurrentRow(0);
@@ -104,7 +109,7 @@ private:
 bool EDITLEGEND(zp::dlg::tLegendItemList items) {
     using namespace zp::dlg;
     if (!items) return false;
-    TLegendDlg form(ReadItemList(items, std::string_view::npos));  // whole, as they are written back
+    TLegendDlg form(ReadStoredItems(items, std::string_view::npos));  // whole, as they are written back
     if (!form.Run()) return false;
 
     const std::string text = form.Text(std::max(std::strlen(items), kLegendListSize - 1));

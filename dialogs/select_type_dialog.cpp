@@ -30,5 +30,6 @@ public:
 
 bool DOSELECTTYPEDLG(const zp::dlg::tString& caption, zp::dlg::tItemList items, std::int16_t& index) {
     using namespace zp::dlg;
-    return TSelectTypeDlg(zp::ToQString(caption.View()), ReadItemList(items), index).Edit(index);
+    return TSelectTypeDlg(zp::ToQString(caption.View()), ReadItemList(items, tTextKind::Chart), index)
+        .Edit(index);
 }

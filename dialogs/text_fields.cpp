@@ -5,7 +5,8 @@
 #include <QToolTip>
 #include <QValidator>
 
-#include "chart/graphics/greek_letters.h"
+#include "chart/graphics/symbol_encoding.h"
+#include "chart/graphics/text_runs.h"
 #include "engine/base/encoding.h"
 
 namespace zp::dlg {
@@ -44,55 +45,66 @@ private:
 
 }  // namespace
 
+// A typed text holds the escapes as the stored one does, and Greek letters besides. Outside the face "Symbol"
+// each run of letters becomes their codes between two "\S" escapes. A backslash that stands for itself is
+// doubled before such a run, or it would pair with the run's escape.
 std::optional<std::string> StoredText(const QString& typed, tTextKind kind) {
-    constexpr std::string_view kSymbolEscape = "\\S";
+    const auto greekAt = [&typed, kind](qsizetype at) -> char {
+        if (kind != tTextKind::Chart || at >= typed.size() || CommonCharacter(typed[at])) return 0;
+        return GreekInSymbol(typed[at].unicode());
+    };
     std::string stored;
-    bool inSymbol = false;
-    for (const QChar character : typed) {
-        const std::optional<char> common = CommonCharacter(character);
-        const char greek = kind == tTextKind::Chart && !common ? GreekInSymbol(character.unicode()) : 0;
-        if (!common && greek == 0) return std::nullopt;
-        if (inSymbol != (greek != 0)) stored += kSymbolEscape;
-        inSymbol = greek != 0;
-        stored += common.value_or(greek);
+    bool inSymbol = false;  // switched on by the typed text itself
+    for (qsizetype at = 0; at < typed.size();) {
+        const std::optional<char> common = CommonCharacter(typed[at]);
+        if (kind == tTextKind::Chart && common == kTextEscape) {
+            const std::optional<char> next =
+                at + 1 < typed.size() ? CommonCharacter(typed[at + 1]) : std::nullopt;
+            if (next && (*next == kTextEscape || IsTextCommand(*next))) {
+                stored += {kTextEscape, *next};
+                if (*next == 'S' || *next == 's') inSymbol = !inSymbol;
+                at += 2;
+            } else {
+                stored += greekAt(at + 1) ? std::string(2, kTextEscape) : std::string(1, kTextEscape);
+                ++at;
+            }
+            continue;
+        }
+        if (common) {
+            stored += *common;
+            ++at;
+            continue;
+        }
+        if (!greekAt(at)) return std::nullopt;
+        if (!inSymbol) stored += {kTextEscape, 'S'};
+        for (; greekAt(at); ++at) stored += greekAt(at);
+        if (!inSymbol) stored += {kTextEscape, 'S'};
     }
-    if (inSymbol) stored += kSymbolEscape;
     return stored;
 }
 
+// A run of the face "Symbol" that holds letters only shows them as the Greek letters that they stand for; all
+// else shows as it is stored.
 QString ShownText(std::string_view stored, tTextKind kind) {
-    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    const auto isSymbolEscape = [&stored](std::size_t at) {
-        return at + 1 < stored.size() && stored[at] == '\\' &&
-               (stored[at + 1] == 'S' || stored[at + 1] == 's');
-    };
     QString shown;
-    bool inSymbol = false;  // a run that is shown as it stands
+    bool inSymbol = false;
     for (std::size_t at = 0; at < stored.size();) {
-        if (stored.substr(at, 2) == "\\\\") {
-            shown += "\\\\";
-            at += 2;
-            continue;
-        }
-        if (kind == tTextKind::Chart && !inSymbol && isSymbolEscape(at)) {
-            std::size_t end = at + 2;
-            while (end < stored.size() && isLetter(stored[end])) ++end;
-            if (end > at + 2 && isSymbolEscape(end)) {
-                for (const char c : stored.substr(at + 2, end - at - 2)) {
-                    shown += QChar(c <= 'Z' ? kSymbolCapitals[c - 'A'] : kSymbolSmallLetters[c - 'a']);
-                }
-                at = end + 2;
+        const tTextToken token = FirstTextToken(stored.substr(at));
+        if (kind == tTextKind::Chart && token.command == 'S' && !inSymbol) {
+            std::size_t end = at + token.length;
+            QString letters;
+            while (end < stored.size() && SymbolLetter(stored[end]) != 0)
+                letters += QChar(SymbolLetter(stored[end++]));
+            if (!letters.isEmpty() && end < stored.size() &&
+                FirstTextToken(stored.substr(end)).command == 'S') {
+                shown += letters;
+                at = end + token.length;
                 continue;
             }
         }
-        if (isSymbolEscape(at)) {
-            inSymbol = !inSymbol;
-            shown += QChar('\\');
-            shown += QChar(stored[at + 1]);
-            at += 2;
-            continue;
-        }
-        shown += QChar(ToUnicode(stored[at++]));
+        if (kind == tTextKind::Chart && token.command == 'S') inSymbol = !inSymbol;
+        for (const char c : stored.substr(at, token.length)) shown += QChar(ToUnicode(c));
+        at += token.length;
     }
     return shown;
 }

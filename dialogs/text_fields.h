@@ -18,8 +18,9 @@ namespace zp::dlg {
 enum class tTextKind { Plain, Chart };
 
 // As the text is kept, in Windows-1252. In a chart text each run of Greek letters becomes the codes of the
-// face "Symbol" between two "\S" escapes, so that "ΩΣx" is kept as "\SWS\Sx". Empty for a text that holds a
-// character that cannot be kept.
+// face "Symbol" between two "\S" escapes, so that "ΩΣx" is kept as "\SWS\Sx", and the escapes that the user
+// types keep their meaning: the text is drawn as typed. Empty for a text that holds a character that cannot
+// be kept.
 std::optional<std::string> StoredText(const QString& typed, tTextKind kind);
 
 // The text as a field shows it: a run of the face "Symbol" that holds letters only shows them as the Greek

@@ -30,16 +30,16 @@ private:
                 {Fields({{"X-Column", ColumnEdit(*this, record_.xColumn)},
                          {"Y-Column", ColumnEdit(*this, record_.yColumn)},
                          {"Row Range", RowRangeEdit(*this, record_.firstRow, record_.lastRow)},
-                         {"Worksheet", DropDownList(record_.sheetList, record_.sheetIndex)},
-                         {"X-Axis", DropDownList(record_.xAxisList, record_.xAxisIndex)},
-                         {"Y-Axis", DropDownList(record_.yAxisList, record_.yAxisIndex)},
+                         {"Worksheet", DropDownList(record_.sheetList, tTextKind::Plain, record_.sheetIndex)},
+                         {"X-Axis", DropDownList(record_.xAxisList, tTextKind::Chart, record_.xAxisIndex)},
+                         {"Y-Axis", DropDownList(record_.yAxisList, tTextKind::Chart, record_.yAxisIndex)},
                          {"Legend label", TextEdit(record_.legendLabel)}}),
                  tStretch{}}};
     }
 
     // Where there is nothing to choose it is only a disabled text.
-    QWidget* DropDownList(tItemList list, tInteger& index) {
-        const QStringList items = ReadItemList(list);
+    QWidget* DropDownList(tItemList list, tTextKind kind, tInteger& index) {
+        const QStringList items = ReadItemList(list, kind);
         if (items.size() < 2) {
             auto* text = new QLineEdit(items.value(index));
             text->setEnabled(false);

@@ -77,6 +77,15 @@ TEST(SelectTypeDialog, ReadsTheListAndKeepsTheIndexWhenNothingIsChosen) {
     }
 }
 
+TEST(SelectTypeDialog, ShowsTheGreekLettersOfChartTexts) {
+    tModalScript script([](tFormDriver form) {
+        EXPECT_EQ(form.Items("Items"), (std::vector<std::string>{"σ² fit", "a\\\\b"}));
+        form.Ok();
+    });
+    std::int16_t index = 0;
+    EXPECT_TRUE(DOSELECTTYPEDLG(tString("Vectors"), "\\Ss\\S\xB2 fit|a\\\\b|", index));
+}
+
 TEST(SelectTypeDialog, ReturnsTheItemChosenWithTheKeyboard) {
     tModalScript script([](tFormDriver form) {
         EXPECT_EQ(form.Title(), "Pens");
@@ -130,6 +139,20 @@ TEST(LegendDialog, MovesEntriesBetweenAndWithinTheLists) {
     char list[kLegendListSize] = "X a|  b|X \xB5g|  d|";
     EXPECT_TRUE(EDITLEGEND(list));
     EXPECT_STREQ(list, "X d|X \xB5g|  b|  a|");
+}
+
+// The entries name vectors, and must come back byte for byte to find them again.
+TEST(LegendDialog, ShowsGreekLettersAndWritesTheNamesBackAsTheyCame) {
+    tModalScript script([](tFormDriver form) {
+        EXPECT_EQ(form.Items("Included"), (std::vector<std::string>{"σ²"}));
+        EXPECT_EQ(form.Items("Excluded"), (std::vector<std::string>{"αβ", "\\s1\\s"}));
+        form.Choose("Excluded", "αβ");
+        form.Click("Include");
+        form.Ok();
+    });
+    char list[kLegendListSize] = "X \\ss\\S\xB2|  \\sab\\s|  \\s1\\s|";
+    EXPECT_TRUE(EDITLEGEND(list));
+    EXPECT_STREQ(list, "X \\ss\\S\xB2|X \\sab\\s|  \\s1\\s|");
 }
 
 TEST(LegendDialog, NeverWritesBeyondTheBuffer) {

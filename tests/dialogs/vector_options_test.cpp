@@ -39,6 +39,22 @@ TEST(VectorOptionsDialog, EachBoxEditsItsOwnField) {
                  });
 }
 
+// Axis names are chart texts, and show their Greek letters; a worksheet's name is shown as it stands.
+TEST(VectorOptionsDialog, ShowsTheAxesAsTheirNamesWereTyped) {
+    tModalScript script([](tFormDriver form) {
+        EXPECT_EQ(form.Text("X-Axis"), "λ (µm)");
+        EXPECT_EQ(form.Items("X-Axis"), (std::vector<std::string>{"λ (µm)", "Σ"}));
+        EXPECT_EQ(form.Text("Y-Axis"), "σ² fit \\\\ ξ");
+        EXPECT_EQ(form.Text("Worksheet"), "Run\\Sa\\S");
+        form.Ok();
+    });
+    tVectorOptions options = kVector;
+    options.sheetList = "Run\\Sa\\S|";
+    options.xAxisList = "\\Sl\\S (\xB5m)|\\SS\\S|";
+    options.yAxisList = "\\ss\\S\xB2 fit \\\\ \\Sx\\S|";
+    EXPECT_TRUE(RunDialog(options));
+}
+
 TEST(VectorOptionsDialog, OkAloneChangesNothingHoweverOddTheValues) {
     for (const int filler : {0x7B, 0xEE}) {
         tVectorOptions given;

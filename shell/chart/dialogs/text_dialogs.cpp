@@ -79,15 +79,20 @@ private:
 
         std::size_t maxLength = std::max(tCalloutOptions::kMaxLength, record_.vectorName.size());
         for (const std::string& name : record_.vectorNames) {
-            names->addItem(ToQString(name));
+            names->addItem(dlg::ShownText(name, dlg::tTextKind::Chart));
             maxLength = std::max(maxLength, name.size());
         }
         names->lineEdit()->setMaxLength(static_cast<int>(maxLength));
         dlg::HoldToStoredText(*names->lineEdit(), dlg::tTextKind::Chart, maxLength);
-        names->setCurrentIndex(names->findText(ToQString(record_.vectorName)));
-        names->setEditText(ToQString(record_.vectorName));
-        connect(names, &QComboBox::editTextChanged, this, [this](const QString& name) {
-            record_.vectorName = dlg::StoredText(name, dlg::tTextKind::Chart).value_or(FromQString(name));
+        const QString shown = dlg::ShownText(record_.vectorName, dlg::tTextKind::Chart);
+        names->setCurrentIndex(names->findText(shown));
+        names->setEditText(shown);
+        // A name chosen from the list is the vector's own, even where typing it would keep it otherwise.
+        connect(names, &QComboBox::editTextChanged, this, [this, names](const QString& name) {
+            const int listed = names->findText(name);
+            record_.vectorName =
+                listed >= 0 ? record_.vectorNames[listed]
+                            : dlg::StoredText(name, dlg::tTextKind::Chart).value_or(FromQString(name));
         });
         return names;
     }

@@ -1,13 +1,17 @@
 #include "shell/chart/dialogs/text_dialogs.h"
 
+#include <random>
+
 #include <QPlainTextEdit>
 #include <QToolTip>
 #include <gmock/gmock.h>
 
 #include "chart/graphics/graphics_port.h"
-#include "chart/graphics/greek_letters.h"
 #include "chart/graphics/symbol_encoding.h"
+#include "chart/graphics/text_runs.h"
 #include "dialogs/text_fields.h"
+#include "engine/base/encoding.h"
+#include "platform/qt_text.h"
 #include "shell/chart/dialogs/validators.h"
 #include "tests/support/gui/modal_script.h"
 
@@ -141,6 +145,103 @@ TEST(ChartText, AFieldShowsRunsOfSymbolLettersAsGreekAndGivesThemBack) {
         EXPECT_EQ(dlg::StoredText(QString(shown), dlg::tTextKind::Chart), back ? back : stored) << stored;
     }
     EXPECT_EQ(dlg::ShownText("\\SW\\S", dlg::tTextKind::Plain), QString("\\SW\\S"));
+}
+
+// What a chart text draws: each character with its rise, as the port lays the runs out.
+std::vector<std::pair<char16_t, int>> Drawn(std::string_view stored) {
+    std::vector<std::pair<char16_t, int>> drawn;
+    bool symbol = false;
+    int rise = 0;
+    while (!stored.empty()) {
+        const tTextRun run = NextTextRun(stored);
+        if (run.command == 'S') symbol = !symbol;
+        if (run.command == 'B' || run.command == 'P') rise = rise == run.command ? 0 : run.command;
+        for (const char c : run.text) drawn.emplace_back(symbol ? SymbolToUnicode(c) : ToUnicode(c), rise);
+    }
+    return drawn;
+}
+
+// What a typed text means, read here on its own: the escapes as in a stored text, and a Greek letter drawn as
+// itself in any face.
+std::vector<std::pair<char16_t, int>> Meant(const QString& typed) {
+    std::vector<std::pair<char16_t, int>> drawn;
+    bool symbol = false;
+    int rise = 0;
+    for (qsizetype at = 0; at < typed.size(); ++at) {
+        const char16_t c = typed[at].unicode();
+        const char16_t next = at + 1 < typed.size() ? typed[at + 1].unicode() : 0;
+        if (c == '\\' && next != 0 && QString("\\BbPpSs").contains(QChar(next))) {
+            ++at;
+            if (next == '\\') drawn.emplace_back(symbol ? SymbolToUnicode('\\') : u'\\', rise);
+            if (next == 'S' || next == 's') symbol = !symbol;
+            if (next == 'B' || next == 'b' || next == 'P' || next == 'p') {
+                const int command = next & ~0x20;
+                rise = rise == command ? 0 : command;
+            }
+            continue;
+        }
+        const bool greek = FromUnicode(c) == std::nullopt;
+        drawn.emplace_back(symbol && !greek ? SymbolToUnicode(*FromUnicode(c)) : c, rise);
+    }
+    return drawn;
+}
+
+QString RandomText(std::mt19937& random, std::u16string_view alphabet) {
+    QString text;
+    for (int length = static_cast<int>(random() % 12); length > 0; --length)
+        text += QChar(alphabet[random() % alphabet.size()]);
+    return text;
+}
+
+// A backslash typed before a Greek letter must not pair with the escape that the letter becomes, nor may the
+// letters switch the face off inside a run that the user switched on.
+TEST(ChartText, IsDrawnAsTyped) {
+    const QString typed = QString::fromUtf16(u"a\\\u03A9 b\\\\\u03BB c\\Sd");
+    const std::optional<std::string> stored = dlg::StoredText(typed, dlg::tTextKind::Chart);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, R"(a\\\SW\S b\\\Sl\S c\Sd)");
+    EXPECT_EQ(Drawn(*stored), Meant(QString::fromUtf16(u"a\\\u03A9 b\\\u03BB c\u03B4")));
+
+    std::mt19937 random(25);
+    for (int i = 0; i < 3000; ++i) {
+        const QString text = RandomText(random, u"aSsBpx\\ \u00E9\u03A9\u03BB\u03A3\u03B2");
+        const std::optional<std::string> kept = dlg::StoredText(text, dlg::tTextKind::Chart);
+        ASSERT_TRUE(kept) << text.toStdString();
+        EXPECT_EQ(Drawn(*kept), Meant(text)) << text.toStdString() << " kept as " << *kept;
+        const std::optional<std::string> again =
+            dlg::StoredText(dlg::ShownText(*kept, dlg::tTextKind::Chart), dlg::tTextKind::Chart);
+        ASSERT_TRUE(again) << text.toStdString();
+        EXPECT_EQ(Drawn(*again), Drawn(*kept)) << text.toStdString() << " kept again as " << *again;
+    }
+}
+
+// Whatever was stored, by us or by an older version, a field shows it so that it draws the same once kept
+// again.
+TEST(ChartText, AFieldShowsEveryStoredTextAsItDraws) {
+    std::mt19937 random(22);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string stored = FromQString(RandomText(random, u"aSsPbWl1\\ \u00B1"));
+        const QString shown = dlg::ShownText(stored, dlg::tTextKind::Chart);
+        EXPECT_EQ(Meant(shown), Drawn(stored)) << stored << " shown as " << shown.toStdString();
+        const std::optional<std::string> back = dlg::StoredText(shown, dlg::tTextKind::Chart);
+        ASSERT_TRUE(back) << stored;
+        EXPECT_EQ(Drawn(*back), Drawn(stored)) << stored << " kept again as " << *back;
+    }
+}
+
+// A vector is found by its name, so the one chosen from the list comes back byte for byte.
+TEST(ChartText, TheCalloutListsVectorsAsTheirNamesWereTypedAndKeepsTheChosenName) {
+    const std::string fit = "\\ss\\S\xB2 fit \\Sx\\S";
+    tModalScript script([](tFormDriver form) {
+        EXPECT_EQ(form.Text("Vector name"), "\u03C3\u00B2 fit \u03BE");
+        EXPECT_EQ(form.Items("Vector name"), (std::vector<std::string>{"Depth", "\u03C3\u00B2 fit \u03BE"}));
+        form.Choose("Vector name", "Depth");
+        form.Choose("Vector name", "\u03C3\u00B2 fit \u03BE");
+        form.Ok();
+    });
+    tCalloutOptions callout{.vectorName = fit, .vectorNames = {"Depth", fit}};
+    EXPECT_TRUE(RunCalloutDialog(callout));
+    EXPECT_EQ(callout.vectorName, fit);
 }
 
 TEST(ChartText, EveryGreekLetterShowsAsItselfInTheSymbolFace) {
