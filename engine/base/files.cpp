@@ -58,7 +58,7 @@ std::string FileBaseName(const tPath& path) {
 
 namespace {
 
-constexpr int kLongDirectory = 40;  // characters, not bytes
+constexpr int kLongText = 40;  // characters, not bytes
 
 std::string HomeShortened(const std::string& directory) {
     const char* const home = std::getenv("HOME");
@@ -70,27 +70,72 @@ std::string HomeShortened(const std::string& directory) {
     return "~" + std::string(rest);
 }
 
-// Where each character starts, for UTF-8; a byte that starts none belongs to the character before it.
-std::vector<std::size_t> CharacterStarts(std::string_view text) {
-    std::vector<std::size_t> starts;
-    for (std::size_t at = 0; at < text.size(); ++at)
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) starts.push_back(at);
-    return starts;
+// The characters of a UTF-8 text, each as it is shown: a control character, which would break a caption or a
+// menu item over lines, as an escape, and a byte that is no part of a character in hexadecimal.
+std::vector<std::string> ShownCharacters(std::string_view text) {
+    const auto hex = [](unsigned value, int digits) {
+        std::string written(digits, '0');
+        for (int i = digits - 1; i >= 0; --i, value >>= 4) written[i] = "0123456789ABCDEF"[value & 0xF];
+        return written;
+    };
+    std::vector<std::string> shown;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80                   ? 1
+                           : lead >= 0xC2 && lead < 0xE0 ? 2
+                           : lead >= 0xE0 && lead < 0xF0 ? 3
+                           : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                         : 0;
+        unsigned code = length == 1 ? lead : lead & (0x7F >> length);
+        bool whole = length > 0 && at + length <= text.size();
+        for (int i = 1; whole && i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            whole = (next & 0xC0) == 0x80;
+            code = code << 6 | (next & 0x3F);
+        }
+        // Overlong forms and surrogates are no characters either.
+        whole = whole && !(length == 3 && (code < 0x800 || (code >= 0xD800 && code < 0xE000))) &&
+                !(length == 4 && (code < 0x10000 || code > 0x10FFFF));
+        if (!whole) {
+            shown.push_back("\\x" + hex(lead, 2));
+            ++at;
+            continue;
+        }
+        if (code == '\n' || code == '\r' || code == '\t') {
+            shown.push_back(code == '\n' ? "\\n" : code == '\r' ? "\\r" : "\\t");
+        } else if (code < 0x20 || code == 0x7F) {
+            shown.push_back("\\x" + hex(code, 2));
+        } else if ((code >= 0x80 && code < 0xA0) || code == 0x2028 || code == 0x2029) {
+            shown.push_back("\\u" + hex(code, 4));
+        } else {
+            shown.emplace_back(text.substr(at, length));
+        }
+        at += length;
+    }
+    return shown;
 }
 
+// A long text loses its middle to an ellipsis.
 std::string MiddleShortened(const std::string& text) {
-    const std::vector<std::size_t> starts = CharacterStarts(text);
-    const int count = static_cast<int>(starts.size());
-    if (count <= kLongDirectory) return text;
-    constexpr int kHead = (kLongDirectory - 1) / 2;
-    constexpr int kTail = kLongDirectory - kHead - 1;
-    return text.substr(0, starts[kHead]) + "\u2026" + text.substr(starts[count - kTail]);
+    const std::vector<std::string> characters = ShownCharacters(text);
+    const int count = static_cast<int>(characters.size());
+    constexpr int kHead = (kLongText - 1) / 2;
+    constexpr int kTail = kLongText - kHead - 1;
+    std::string shown;
+    for (int i = 0; i < count; ++i) {
+        if (count > kLongText && i == kHead) {
+            shown += "\u2026";
+            i = count - kTail;
+        }
+        shown += characters[i];
+    }
+    return shown;
 }
 
 }  // namespace
 
 std::string ShortFileName(const tPath& path) {
-    const std::string name = path.filename();
+    const std::string name = MiddleShortened(path.filename());
     if (!path.has_parent_path()) return name;
     return name + " (" + MiddleShortened(HomeShortened(path.parent_path())) + ")";
 }

@@ -25,7 +25,8 @@ tPath ChangeFileExt(tPath path, std::string_view extension);
 bool HasFileExt(const tPath& path, std::string_view extension);  // in any case
 std::string FileBaseName(const tPath& path);
 // For captions, lists and questions, in UTF-8: the file's name, then its directory in brackets, with "~" for
-// the home directory. A long directory loses its middle to an ellipsis.
+// the home directory. A long name or directory loses its middle to an ellipsis. Control characters are shown
+// as escapes ("\n", "\x1B"), and bytes that are no UTF-8 in hexadecimal, so that the text stays on one line.
 std::string ShortFileName(const tPath& path);
 
 // The file itself when it exists, else one in its directory whose name differs only in case; else empty.

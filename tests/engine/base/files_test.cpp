@@ -134,6 +134,20 @@ TEST(Files, ShowsTheNameBeforeItsFolder) {
          "\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc"
          "\u00fc\u2026\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc"
          "\u00fc\u00fc\u00fc\u00fc\u00fc\u00fc)"},
+        // A long name loses its middle as a folder does, and keeps its extension in sight.
+        {"/d/campaign-2026-cruise-0123-station-12-cast-3-bottle-4-final.zp3",
+         "campaign-2026-cruis\u20263-bottle-4-final.zp3 (/d)"},
+        // Nothing breaks the text over lines or lets it run on unseen.
+        {"/data/two\nlines/tab\there\r.zp3", "tab\\there\\r.zp3 (/data/two\\nlines)"},
+        {"/data/\x1B[31mred\x7F/\xC2\x85next\xE2\x80\xA8line.zp3",
+         "\\u0085next\\u2028line.zp3 (/data/\\x1B[31mred\\x7F)"},
+        // Bytes that are no UTF-8, a surrogate and an overlong slash among them, are shown one by one.
+        {"/data/\xFF\xC3(\xED\xA0\x80\xC0\xAF/r\xE2\x80.zp3",
+         "r\\xE2\\x80.zp3 (/data/\\xFF\\xC3(\\xED\\xA0\\x80\\xC0\\xAF)"},
+        // Escapes count as characters, and are never cut in two.
+        {"/d/\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n",
+         "\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\u2026"
+         "\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n (/d)"},
     };
     for (const auto& [path, shown] : kCases) EXPECT_EQ(ShortFileName(path), shown) << path;
     home ? ::setenv("HOME", previousHome.c_str(), 1) : ::unsetenv("HOME");

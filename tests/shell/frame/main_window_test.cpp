@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -157,6 +159,30 @@ TEST_F(MainWindowTest, ShowsTheMessagesWithoutTakingTheKeyboard) {
             EXPECT_EQ(QApplication::focusWidget(), typing);
         }
     }
+}
+
+// A name that the system allows may still be too long for a menu, or hold a line break.
+TEST_F(MainWindowTest, TheCaptionAndTheWindowMenuShowEveryNameShortAndOnOneLine) {
+    std::filesystem::create_directory(directory / "two\nlines");
+    const tPath name = SavedWorkbook("two\nlines/" + std::string(196, 'n') + ".zp3", 1);
+    Main().OpenWorkbook(name);
+    ASSERT_EQ(A1(), 1);
+    const QString caption = Main().SheetWindow()->windowTitle();
+    EXPECT_TRUE(caption.contains("two\\nlines")) << caption.toStdString();
+
+    const QList<QAction*> menus = Main().findChild<QMenuBar*>()->actions();
+    const auto window = std::ranges::find(menus, "&Window", &QAction::text);
+    ASSERT_NE(window, menus.end());
+    QMenu& menu = *(*window)->menu();
+    Q_EMIT menu.aboutToShow();
+    const QList<QAction*> items = menu.actions();
+    const auto listed =
+        std::ranges::find_if(items, [](const QAction* item) { return item->text().contains("nnn"); });
+    ASSERT_NE(listed, items.end());
+    const QString text = (*listed)->text();
+    EXPECT_FALSE(std::ranges::any_of(text, [](QChar c) { return c.category() == QChar::Other_Control; }));
+    EXPECT_LT(text.size(), 100) << text.toStdString();
+    EXPECT_LT(menu.sizeHint().width(), 800);
 }
 
 TEST_F(MainWindowTest, SavesWhileTheMessagesWindowHasTheFocus) {
