@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/contrast.h"
 #include "platform/qt_text.h"
 #include "shell/document/sheet_colours.h"
 #include "shell/sheet/sheet_grid.h"
@@ -57,11 +58,14 @@ tAddressBox::tAddressBox(const tSheetView& view) : view_(view) {
 
 void tAddressBox::Paint(QPainter& painter, const QRect& /*area*/) {
     const auto [column, row] = view_.Current();
-    // Unless the user has chosen colours for it, the box looks like the edit line beside it, in any palette.
+    // Unless the user has chosen colours for it, the box looks like the edit line beside it, in any palette,
+    // but its text stays legible where the palette's placeholder text would not be.
     const bool usual = SheetColourPair(kAddressBoxPair) == kUsualColourPairs[kAddressBoxPair];
-    const tPaneColours colours =
-        usual ? tPaneColours{palette().color(QPalette::PlaceholderText), palette().color(QPalette::Base)}
-              : CellColours(kAddressBoxPair);
+    const QColor paper = palette().color(QPalette::Base);
+    const tPaneColours colours = usual ? tPaneColours{ReadableInk(palette().color(QPalette::PlaceholderText),
+                                                                  paper, palette().color(QPalette::Text)),
+                                                      paper}
+                                       : CellColours(kAddressBoxPair);
     PaintLabel(painter, rect(), colours, ToQString(FormatCellAddress(column, row)), Qt::AlignLeft,
                kAddressIndent);
 }
