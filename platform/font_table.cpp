@@ -150,9 +150,14 @@ tScalableFont::tScalableFont(const tTypeface& face, const tDeviceFont& font)
       emRatio_(face.emRatio),
       doubleByteEncoding_(face.name != kSymbolFace && HasDoubleBytes(font.characterSet)
                               ? EncodingOf(font.characterSet)
-                              : nullptr) {
+                              : nullptr),
+      measuresWhole_(face.name != kSymbolFace && (doubleByteEncoding_ || ShapesItsText(font.characterSet) ||
+                                                  font.characterSet == kVietnameseCharacterSet)) {
     font_.setBold(font.bold);
     font_.setItalic(font.italic);
+    // Qt would not join the letters or place the marks otherwise.
+    if (ShapesItsText(font.characterSet) || font.characterSet == kVietnameseCharacterSet)
+        font_.setStyleStrategy(QFont::NoSubpixelAntialias);
     for (std::size_t code = 0; code < characters_.size(); ++code) {
         const QChar c = CharacterOf(static_cast<char>(code), face, font.characterSet);
         characters_[code] = c.category() == QChar::Other_Control ? QChar(' ') : c;
@@ -163,16 +168,18 @@ double tScalableFont::ScaleFor(double height) const {
     return height * emRatio_ / kReferencePixels;
 }
 
+// Composed, so that a letter and the tone marks that a code page writes behind it are one character, as the
+// fonts have them.
 QString tScalableFont::Characters(std::string_view text) const {
     if (doubleByteEncoding_) return Decoded(text, doubleByteEncoding_);
     QString characters;
     for (const char code : text) characters += characters_[static_cast<unsigned char>(code)];
-    return characters;
+    return characters.normalized(QString::NormalizationForm_C);
 }
 
 double tScalableFont::Width(std::string_view text, double height) const {
-    if (doubleByteEncoding_)
-        return QFontMetricsF(font_).horizontalAdvance(Characters(text)) * ScaleFor(height);
+    // Letters that join or take marks are as wide as the text that they make together.
+    if (measuresWhole_) return QFontMetricsF(font_).horizontalAdvance(Characters(text)) * ScaleFor(height);
     double width = 0;
     for (const char code : text) {
         std::optional<double>& advance = advances_[static_cast<unsigned char>(code)];

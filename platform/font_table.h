@@ -34,6 +34,7 @@ private:
     QFont font_;
     double emRatio_;
     const char* doubleByteEncoding_;  // where a character can take two bytes; the table then serves no text
+    bool measuresWhole_;              // rather than by the advance of each code
     std::array<QChar, 256> characters_;                        // for each code
     mutable std::array<std::optional<double>, 256> advances_;  // measured when first needed
 };

@@ -171,10 +171,11 @@ void tMetaCanvas::DrawText(tDevicePoint start, std::string_view text, std::span<
         Fill({{at(0, -ascent), at(width, -ascent), at(width, descent), at(0, descent)}},
              {.brush = {FILL_SOLID, state.background}});
     }
-    if (std::abs(width - ownWidth) <= kSpacingTolerance * ownWidth) {
+    if (std::abs(width - ownWidth) <= kSpacingTolerance * ownWidth || ShapesItsText(font.characterSet)) {
         draw(0, text);
     } else {
-        // A character of two bytes has a spacing for each, and is drawn whole.
+        // A character of two bytes, or a letter with its marks, has a spacing for each byte, and is drawn
+        // whole.
         double x = 0;
         for (std::size_t i = 0; i < spacings.size();) {
             const std::size_t length =

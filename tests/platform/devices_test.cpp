@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -234,6 +235,7 @@ TEST(Fonts, TextsOfMetaFilesKeepTheLettersOfTheirCharacterSets) {
         const char16_t* letters;
     } kCases[] = {
         {0, "\xC4t", u"Ät"},
+        {163, "Ti\xEA\xECng vi\xEA\xF2t hi\xD2", u"Ti\u1EBFng vi\u1EC7t h\u1EC9"},  // with their tones
         {161, "\xC4t", u"Δt"},
         {204, "\xC4t", u"Дt"},
         {177, "\xF9\xEC\xE5\xED", u"שלום"},
@@ -253,6 +255,49 @@ TEST(Fonts, TextsOfMetaFilesKeepTheLettersOfTheirCharacterSets) {
     const tScalableFont& japanese = tScalableFont::Of({.face = "Arial", .characterSet = 128});
     EXPECT_DOUBLE_EQ(japanese.Width("\x93\xFA\x93\xFA", 10), 2 * japanese.Width("\x93\xFA", 10));
     EXPECT_DOUBLE_EQ(japanese.Width("AA", 10), tScalableFont::Of({.face = "Arial"}).Width("AA", 10));
+}
+
+// Arabic letters join and Vietnamese tones sit on their letters, as only a text shaped whole shows them:
+// drawn and measured as Qt draws their letters, with a font that may shape.
+TEST(Fonts, TextsOfOtherScriptsAreDrawnAndMeasuredShaped) {
+    constexpr struct {
+        int characterSet;
+        const char* bytes;
+        const char16_t* letters;
+    } kCases[] = {
+        {178, "\xD3\xE1\xC7\xE3 \xDA\xE1\xED\xDF\xE3", u"سلام عليكم"},
+        {163, "Ti\xEA\xECng Vi\xEA\xF2t", u"Ti\u1EBFng Vi\u1EC7t"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.characterSet);
+        const tDeviceFont font{.face = "Arial", .height = 40, .characterSet = c.characterSet};
+        const tScalableFont& scalable = tScalableFont::Of(font);
+        QFont shaping = scalable.Font();
+        shaping.setStyleStrategy(QFont::NoSubpixelAntialias);
+        const QString letters = QString::fromUtf16(c.letters);
+        const double scale = scalable.ScaleFor(font.height);
+        EXPECT_NEAR(scalable.Width(c.bytes, font.height),
+                    QFontMetricsF(shaping).horizontalAdvance(letters) * scale, 1e-6);
+
+        const auto drawn = [&](const std::function<void(QPainter&)>& draw) {
+            QImage image(400, 80, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            draw(painter);
+            return image;
+        };
+        const QImage ours = drawn([&](QPainter& painter) {
+            tPainterDevice device(painter);
+            device.DrawText({10, 50}, c.bytes, font);
+        });
+        const QImage expected = drawn([&](QPainter& painter) {
+            painter.translate(10, 50);
+            painter.scale(scale, scale);
+            painter.setFont(shaping);
+            painter.drawText(QPointF(), letters);
+        });
+        EXPECT_TRUE(ours == expected);
+    }
 }
 
 TEST(Fonts, TheFontDialogKeepsPortableNames) {

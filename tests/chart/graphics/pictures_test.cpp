@@ -108,6 +108,41 @@ TEST(MetaFile, SpacedTextKeepsCharactersOfTwoBytesWhole) {
     EXPECT_DOUBLE_EQ(device.texts[2].start.x - device.texts[1].start.x, 60);
 }
 
+// Spacings come with the text of every character, but letters that join must be drawn together, and a tone
+// mark with its letter.
+TEST(MetaFile, SpacedTextKeepsLettersThatJoinOrTakeMarksTogether) {
+    const struct {
+        const char* charset;
+        const char* text;
+        std::vector<std::string> drawn;
+        std::vector<double> starts;
+    } kCases[] = {
+        {"B2", "D3E1C7E3", {"\xD3\xE1\xC7\xE3"}, {0}},                                       // Arabic
+        {"B1", "F9ECE5ED", {"\xF9\xEC\xE5\xED"}, {0}},                                       // Hebrew
+        {"A3", "'Ti' EA EC 'ng'", {"T", "i", "\xEA\xEC", "n", "g"}, {0, 30, 60, 120, 150}},  // Vietnamese
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.charset);
+        tMetaFileBuilder builder;
+        builder.Add(CreateFont, Hex(std::string("6400 0000 0000 0000 9001 00 00 00 ") + c.charset +
+                                    " 00 00 00 00 'Arial' 00"));
+        builder.AddWords(SelectObject, {0});
+        const tBytes text = Hex(c.text);
+        const std::string count = {"0123456789ABCDEF"[text.size() >> 4],
+                                   "0123456789ABCDEF"[text.size() & 0xF]};
+        std::string record = "F401 6400 " + count + "00 0000 " + c.text + (text.size() % 2 ? " 00" : "");
+        for (std::size_t i = 0; i < text.size(); ++i) record += " 1E00";
+        builder.Add(SpacedText, Hex(record));
+
+        tRecordingDevice device;
+        PlayMetaFile(builder.Finish(1), device, {.offset = {0, 1000}}, kBox);
+        EXPECT_EQ(device.Strings(), c.drawn);
+        ASSERT_EQ(device.texts.size(), c.starts.size());
+        for (std::size_t i = 0; i < c.starts.size(); ++i)
+            EXPECT_DOUBLE_EQ(device.texts[i].start.x - device.texts[0].start.x, c.starts[i]) << i;
+    }
+}
+
 TEST(MetaFile, ThePlaceableHeaderEndsWithItsChecksum) {
     EXPECT_EQ(PlaceableMetaFile(Hex("AA"), 0x100, 0x20, 576),
               Hex("D7CDC69A 0000 0000 0000 0001 2000 4002 00000000 7154 AA"));
