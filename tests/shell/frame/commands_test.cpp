@@ -13,33 +13,33 @@
 namespace zp::test {
 namespace {
 
+using enum tCommand;
+
 class CommandsTest : public tProgramTest {
 protected:
-    std::vector<int> EnabledCommands() const {
-        std::vector<int> numbers;
+    std::vector<tCommand> EnabledCommands() const {
+        std::vector<tCommand> commands;
         for (const tCommandRow& row : CommandTable()) {
-            if (row.command != tCommand::None && IsEnabled(row.command)) {
-                numbers.push_back(static_cast<int>(row.command));
-            }
+            if (row.command != None && IsEnabled(row.command)) commands.push_back(row.command);
         }
-        return numbers;
+        return commands;
     }
 
-    // A gap is 0.
-    std::vector<int> Buttons() const {
-        std::vector<int> numbers;
+    // A gap is None.
+    std::vector<tCommand> Buttons() const {
+        std::vector<tCommand> commands;
         for (const QAction* button : Main().findChild<QToolBar*>()->actions()) {
-            numbers.push_back(button->data().toInt());
-            EXPECT_TRUE(button->isSeparator() || !button->icon().isNull()) << numbers.back();
+            commands.push_back(static_cast<tCommand>(button->data().toInt()));
+            EXPECT_TRUE(button->isSeparator() || !button->icon().isNull()) << button->data().toInt();
         }
-        return numbers;
+        return commands;
     }
 };
 
 TEST_F(CommandsTest, EveryKeyIsUnderstoodAndBelongsToOneCommand) {
     std::set<QKeySequence> keys;
     for (const tCommandRow& row : CommandTable()) {
-        if (row.command == tCommand::None) continue;
+        if (row.command == None) continue;
         for (const QKeySequence& key : Main().Action(row.command)->shortcuts()) {
             EXPECT_NE(key[0].key(), Qt::Key_unknown) << row.keys;
             EXPECT_TRUE(keys.insert(key).second) << row.keys;
@@ -48,42 +48,46 @@ TEST_F(CommandsTest, EveryKeyIsUnderstoodAndBelongsToOneCommand) {
 }
 
 TEST_F(CommandsTest, WithoutAWorkbookOnlyTheGeneralCommandsAreEnabled) {
-    EXPECT_THAT(EnabledCommands(), testing::UnorderedElementsAreArray(
-                                       {100, 107,  308,  309,  322,  607,  702,  703,  802,   803,   804,
-                                        825, 1001, 1002, 1003, 1004, 1200, 1511, 1512, 24331, 24332, 24340}));
-    Choose(tCommand::Transpose);  // enabled, with nobody to carry it out
+    EXPECT_THAT(
+        EnabledCommands(),
+        testing::UnorderedElementsAreArray(
+            {Recall,           PrinterSetup, Redraw,         ToggleWindow, FocusMessages, Transpose,
+             WorksheetOptions, ChartOptions, RestoreDesktop, ButtonBar,    StatusLine,    PeriodicTable,
+             HelpContents,     TopicSearch,  UsingHelp,      About,        GoToCell,      MoreDecimals,
+             FewerDecimals,    New,          Open,           Exit}));
+    Choose(Transpose);  // enabled, with nobody to carry it out
 }
 
 TEST_F(CommandsTest, TheButtonsFollowThePageKind) {
-    const auto withCommon = [](std::initializer_list<int> own) {
-        std::vector<int> buttons = {1002, 0,     24332, 24333, 106, 0,   322, 320, 321,
-                                    0,    24320, 24321, 24322, 0,   488, 490, 489, 0};
+    const auto withCommon = [](std::initializer_list<tCommand> own) {
+        std::vector<tCommand> buttons = {
+            TopicSearch, None, Open, Save,  Print, None,          FocusMessages,   FocusSheet,     FocusChart,
+            None,        Cut,  Copy, Paste, None,  AlignTextLeft, AlignTextCentre, AlignTextRight, None};
         buttons.insert(buttons.end(), own);
         return buttons;
     };
-    EXPECT_EQ(Buttons(), (std::vector{1002, 0, 24332, 0, 322}));
-    Choose(tCommand::New);
-    EXPECT_EQ(Buttons(), withCommon({1511, 1512, 0, 601, 602}));
-    Choose(tCommand::FocusChart);
-    EXPECT_EQ(Buttons(), withCommon({504, 505, 523, 550, 0, 306, 307}));
+    EXPECT_EQ(Buttons(), (std::vector{TopicSearch, None, Open, None, FocusMessages}));
+    Choose(New);
+    EXPECT_EQ(Buttons(), withCommon({MoreDecimals, FewerDecimals, None, RecalcCells, RecalcAll}));
+    Choose(FocusChart);
+    EXPECT_EQ(Buttons(), withCommon({Grow, Shrink, EditFonts, EditColour, None, NextObject, PreviousObject}));
 }
 
 TEST_F(CommandsTest, TheBarsCanBeHiddenAndTheKeysStillWork) {
-    Choose(tCommand::ButtonBar);
-    Choose(tCommand::StatusLine);
+    Choose(ButtonBar);
+    Choose(StatusLine);
     EXPECT_FALSE(Main().findChild<QToolBar*>()->isVisible() || Main().StatusLine().isVisible());
-    EXPECT_FALSE(IsChecked(tCommand::ButtonBar) || IsChecked(tCommand::StatusLine));
+    EXPECT_FALSE(IsChecked(ButtonBar) || IsChecked(StatusLine));
 
     Press("Ctrl+N, F3");
     EXPECT_EQ(Main().PageKind(), PAGE_CHART);
 
-    Choose(tCommand::StatusLine);
-    EXPECT_TRUE(Main().StatusLine().isVisible() && IsChecked(tCommand::StatusLine));
+    Choose(StatusLine);
+    EXPECT_TRUE(Main().StatusLine().isVisible() && IsChecked(StatusLine));
 }
 
 TEST_F(CommandsTest, APopupMenuSharesTheCommandsAndTheirState) {
-    const tPopupItem items[] = {
-        {tCommand::Save, "Keep"}, {}, {tCommand::Open, "Fetch", false}, {tCommand::New, "&Begin"}};
+    const tPopupItem items[] = {{Save, "Keep"}, {}, {Open, "Fetch", false}, {New, "&Begin"}};
     Main().ShowPopup(items, {10, 10});
     const QList<QAction*> shown = QApplication::activePopupWidget()->actions();
     EXPECT_FALSE(shown[0]->isEnabled() || shown[2]->isEnabled());
@@ -94,9 +98,8 @@ TEST_F(CommandsTest, APopupMenuSharesTheCommandsAndTheirState) {
 
 TEST_F(CommandsTest, ALongCommandDoesNotDeleteThePopupMenuThatIsStillCallingIt) {
     // As a long calculation does now and then.
-    QObject::connect(Main().Action(tCommand::New), &QAction::triggered,
-                     [] { QApplication::processEvents(); });
-    const tPopupItem items[] = {{tCommand::New, "Begin"}};
+    QObject::connect(Main().Action(New), &QAction::triggered, [] { QApplication::processEvents(); });
+    const tPopupItem items[] = {{New, "Begin"}};
     Main().ShowPopup(items, {10, 10});
     const QPointer menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     menu->setActiveAction(menu->actions().front());
@@ -109,8 +112,8 @@ TEST_F(CommandsTest, ALongCommandDoesNotDeleteThePopupMenuThatIsStillCallingIt) 
 }
 
 TEST_F(CommandsTest, AMenuLetterPassesOverGreyedItemsAndStepsThroughTheOthers) {
-    Choose(tCommand::New);
-    Choose(tCommand::FocusChart);
+    Choose(New);
+    Choose(FocusChart);
     QMenu* insert = Main().menuBar()->actions()[3]->menu();
     insert->popup({10, 10});
     QTest::keyClick(insert, 'n');  // "Mi&nor title" is greyed, "&New page" is not
@@ -138,9 +141,9 @@ TEST_F(CommandsTest, CopiedCellsLastUntilTheClipboardChanges) {
     EXPECT_EQ(Main().Clipboard().Objects().cells, nullptr);
 
     copy();
-    Choose(tCommand::ClearClipboard);
+    Choose(ClearClipboard);
     EXPECT_EQ(Main().Clipboard().Objects().cells, nullptr);
-    EXPECT_FALSE(IsEnabled(tCommand::ClearClipboard));
+    EXPECT_FALSE(IsEnabled(ClearClipboard));
 }
 
 }  // namespace
