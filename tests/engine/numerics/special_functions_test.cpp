@@ -294,6 +294,24 @@ TEST(SpecialFunctions, BetaTailsHoldForLargeShapes) {
     }
 }
 
+// I_1/2(a, a) is 1/2 exactly. For shapes where the continued fraction runs too long to keep ten digits, the
+// result says so.
+TEST(SpecialFunctions, BetaDistOfEqualHugeShapesIsRightOrSaysWhy) {
+    int right = 0;
+    for (double shape = 1e6; shape <= 1e13; shape *= 1.7) {
+        TakeMathError();
+        const double value = BetaDist(0.5, shape, shape);
+        const tMathError error = TakeMathError();
+        if (error == MATH_OK) {
+            EXPECT_NEAR(value, 0.5, 0.5e-10) << shape;
+            ++right;
+        } else {
+            EXPECT_EQ(error, MATH_ERR_BETA_NO_CONVERGENCE) << shape;
+        }
+    }
+    EXPECT_GE(right, 15);
+}
+
 // Quantiles of 50-digit distributions for large shapes, found by a root search on their logarithm.
 TEST(SpecialFunctions, FindQuantilesToTenDigitsForLargeShapes) {
     const struct {
