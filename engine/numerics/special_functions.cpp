@@ -350,13 +350,20 @@ constexpr double kUniformCoefficients[][36] = {
      3.764774955354384e-11,   -1.983951296757828e-11},
 };
 
+// The number of coefficients in each row, and the rows that a shape needs: a^-k below 1e-18.
+constexpr int kUniformLengths[] = {31, 33, 34, 35, 35, 36, 34, 32, 30, 28, 26};
+
+int UniformRows(double a) {
+    constexpr int kAllRows = static_cast<int>(std::size(kUniformLengths));
+    return std::min(kAllRows, 1 + static_cast<int>(18 / std::log10(a)));
+}
+
 tTails GammaUniform(double x, double a, double deviation, int scale) {
     const double eta = std::copysign(std::sqrt(2 * deviation), x - a);
     double sum = 0;
-    for (int k = static_cast<int>(std::size(kUniformCoefficients)) - 1; k >= 0; --k) {
+    for (int k = UniformRows(a) - 1; k >= 0; --k) {
         double row = 0;
-        for (int j = static_cast<int>(std::size(kUniformCoefficients[k])) - 1; j >= 0; --j)
-            row = row * eta + kUniformCoefficients[k][j];
+        for (int j = kUniformLengths[k] - 1; j >= 0; --j) row = row * eta + kUniformCoefficients[k][j];
         sum = sum / a + row;
     }
     const double exponent = a * deviation;
