@@ -129,8 +129,29 @@ double StirlingRest(double z) {
     return sum / z;
 }
 
+// ln Γ(1 + z) for |z| <= 0.2: -γ z + the sum of (-1)^k ζ(k) z^k / k for k >= 2, which keeps the digits of the
+// small values near 1 and 2.
+double LogGammaNearOne(double z) {
+    constexpr double kEulerGamma = 0.5772156649015329;
+    constexpr double kCoefficients[] = {
+        0.8224670334241132,   -0.40068563438653143, 0.27058080842778454, -0.20738555102867398,
+        0.1695571769974082,   -0.1440498967688461,  0.12550966952474304, -0.11133426586956469,
+        0.1000994575127818,   -0.09095401714582904, 0.083353840546109,   -0.0769325164113522,
+        0.07143294629536133,  -0.06666870588242046, 0.06250095514121304, -0.058823978658684585,
+        0.055555767627403614, -0.05263167937961666, 0.05000004769810169, -0.047619070330142226,
+        0.04545455629320467,  -0.04347826605304026, 0.04166666915034121, -0.04000000119214014,
+        0.03846153903467518};
+    double sum = 0;
+    for (int k = static_cast<int>(std::size(kCoefficients)) - 1; k >= 0; --k)
+        sum = sum * z + kCoefficients[k];
+    return z * (sum * z - kEulerGamma);
+}
+
 // ln Γ(x) to the last digits, for x > 0: Stirling's series, reached by the recurrence Γ(x + 1) = x Γ(x).
 double LogGamma(double x) {
+    constexpr double kNearOne = 0.2;
+    if (std::abs(x - 1) <= kNearOne) return LogGammaNearOne(x - 1);
+    if (std::abs(x - 2) <= kNearOne) return std::log1p(x - 2) + LogGammaNearOne(x - 2);
     double product = 1;
     for (; x < kStirlingFrom; x += 1) product *= x;
     return (x - 0.5) * std::log(x) - x + kLnRootOfTwoPi + StirlingRest(x) - std::log(product);
@@ -500,18 +521,9 @@ double BetaTailOfRatio(double ratio, double logRatio, double a, double b) {
 
 }  // namespace
 
-// The Lanczos approximation, which is good to about 2e-10.
 double GammaLn(double x) {
-    constexpr double kCoefficients[] = {76.18009173,  -86.50532033,  24.01409822,
-                                        -1.231739516, 0.00120858003, -5.36382e-06};
-    constexpr double kRootOfTwoPi = 2.50662827465;
-    constexpr double kShift = 4.5;
     if (!(x > 0)) return Refuse(MATH_ERR_GAMMALN_DOMAIN, x);
-
-    double series = 1;
-    for (int j = 0; const double coefficient : kCoefficients) series += coefficient / (x + j++);
-    const double t = x + kShift;
-    return (x - 0.5) * std::log(t) - t + std::log(kRootOfTwoPi * series);
+    return LogGamma(x);
 }
 
 double GammaDist(double x, double a) {

@@ -77,7 +77,7 @@ TEST(SpecialFunctions, MatchClosedFormsToNineDigitsEvenInTheFarTails) {
 }
 
 // Far tails and probabilities near 1, with quantiles from a 32-digit evaluation of the distributions and a
-// bisection on the logarithm of the quantile. The Lanczos series of GammaLn limits every one to about 1e-11.
+// bisection on the logarithm of the quantile.
 TEST(SpecialFunctions, FindQuantilesToTenDigitsOverTheWholeRangeOfDoubles) {
     const struct {
         tOutcome outcome;
@@ -168,6 +168,35 @@ std::string Call(const char* name, std::initializer_list<double> arguments) {
         separator = ", ";
     }
     return text.str() + ')';
+}
+
+// ln Γ at 50 digits, with the small values near 1 and 2 that a difference of large logarithms would lose.
+TEST(SpecialFunctions, GammaLnKeepsItsDigitsEverywhere) {
+    const struct {
+        double x;
+        double expected;
+    } cases[] = {
+        {1.0001, -5.7713342220471268e-5},
+        {0.9999, 5.7729791561193863e-5},
+        {1.5, -1.2078223763524522e-1},
+        {2.0001, 4.2281658112919946e-5},
+        {2.5, 2.8468287047291916e-1},
+        {0.1, 2.2527126517342059},
+        {1e-300, 6.9077552789821371e+2},
+        {3.7, 1.4280723266653881},
+        {9.99, 1.2779315214350193e+1},
+        {10.01, 1.2824350262448247e+1},
+        {123.456, 4.6960554712992948e+2},
+        {1e5, 1.0512877089736569e+6},
+        {1e300, 6.8977552789821374e+302},
+        {1, 0},
+        {2, 0},
+    };
+    for (const auto& c : cases) {
+        TakeMathError();
+        EXPECT_NEAR(GammaLn(c.x), c.expected, 1e-13 * std::max(std::abs(c.expected), 1e-300)) << c.x;
+        EXPECT_EQ(TakeMathError(), MATH_OK) << c.x;
+    }
 }
 
 // Both tails of P(a, x), at 50 digits, for shapes from 1e-3 to 1e300: near the mean, a few and a dozen
