@@ -122,6 +122,7 @@ TEST(SpecialFunctions, RefuseQuantilesThatDoublesCannotHold) {
         {OUTCOME(GammaInv(1e-300, 0.5)), MATH_ERR_INVERSE_NO_CONVERGENCE},
         {OUTCOME(BetaInv(1e-5, 0.001, 0.001)), MATH_ERR_INVERSE_NO_CONVERGENCE},
         {OUTCOME(GammaInv(2e-320, 0.75)), MATH_ERR_INVERSE_NO_CONVERGENCE},
+        {OUTCOME(GammaInv(1e-5, 0.001)), MATH_ERR_INVERSE_NO_CONVERGENCE},
         {OUTCOME(TInv(1e-320, 1)), MATH_ERR_RANGE},
         {OUTCOME(FInv(1e-300, 1, 1)), MATH_ERR_RANGE},
     };
@@ -288,8 +289,9 @@ TEST(SpecialFunctions, GammaTailsHoldForEveryShape) {
     }
 }
 
-// I_x(a, b) and its complement at 50 digits for large shapes, on both sides of the mean and in the tails.
-TEST(SpecialFunctions, BetaTailsHoldForLargeShapes) {
+// I_x(a, b) and its complement at 50 digits for shapes from 1e-3 to 1e6, on both sides of the mean and in the
+// tails.
+TEST(SpecialFunctions, BetaTailsHoldFromTinyToHugeShapes) {
     const struct {
         double x;
         double a;
@@ -311,6 +313,10 @@ TEST(SpecialFunctions, BetaTailsHoldForLargeShapes) {
         {0.999, 10000, 3, 2.7557999713298326e-3, 9.9724420002867017e-1},
         {0.5, 30000, 20000, 0, 1.0},
         {0.6003, 30000, 20000, 5.5422089638180351e-1, 4.4577910361819649e-1},
+        {0.3, 0.001, 0.001, 4.9957696213967647e-1, 5.0042303786032353e-1},
+        {0.999, 0.001, 5, 1.0, 2.0058394860000949e-19},
+        {1e-100, 0.001, 2, 7.9512256295900578e-1, 2.0487743704099422e-1},
+        {0.5, 2, 0.001, 1.9325346305225182e-4, 9.9980674653694775e-1},
     };
     for (const auto& c : cases) {
         TakeMathError();
@@ -341,8 +347,8 @@ TEST(SpecialFunctions, BetaDistOfEqualHugeShapesIsRightOrSaysWhy) {
     EXPECT_GE(right, 15);
 }
 
-// Quantiles of 50-digit distributions for large shapes, found by a root search on their logarithm.
-TEST(SpecialFunctions, FindQuantilesToTenDigitsForLargeShapes) {
+// Quantiles of 50-digit distributions for large and tiny shapes, found by a root search on their logarithm.
+TEST(SpecialFunctions, FindQuantilesToTenDigitsForLargeAndTinyShapes) {
     const struct {
         tOutcome outcome;
         double expected;
@@ -368,6 +374,9 @@ TEST(SpecialFunctions, FindQuantilesToTenDigitsForLargeShapes) {
         {OUTCOME(BetaInv(0.999, 100000, 300000)), 2.5211928891056715e-1},
         {OUTCOME(BetaInv(1e-100, 5, 1000000)), 2.6051658743682083e-26},
         {OUTCOME(BetaInv(0.5, 0.01, 1000000)), 4.4655372293510976e-37},
+        {OUTCOME(GammaInv(0.5, 0.001)), 5.2442064082779784e-302},
+        {OUTCOME(BetaInv(0.5, 0.001, 0.001)), 0.5},
+        {OUTCOME(BetaInv(0.7, 0.001, 0.5)), 5.0047992532877712e-155},
     };
     for (const auto& [outcome, expected] : cases) {
         EXPECT_NEAR(outcome.value, expected, 1e-11 * std::abs(expected)) << outcome.call;
