@@ -41,11 +41,17 @@ void WriteDifHeaderItem(tOutStream& out, std::string_view topic, int value, cons
     WriteDifItem(out, "0," + IntToText(value), '"' + text + '"');
 }
 
+// In double quotes, with each quote inside doubled, as other programs write and read a string.
+std::string DifString(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) quoted.append(c == '"' ? 2 : 1, c);
+    return quoted + '"';
+}
+
 void WriteDifCell(tOutStream& out, const tCellEmpty* cell) {
     if (!cell || cell->Kind() != tCellKind::Constant) {
-        std::string text = cell ? WithoutSeparators(cell->SourceText()) : "";
-        if (!text.starts_with('"')) text.insert(0, 1, '"');
-        WriteDifItem(out, "1,0", text + '"');
+        const std::string text = cell ? WithoutSeparators(cell->SourceText()) : "";
+        WriteDifItem(out, "1,0", DifString(std::string_view(text).substr(text.starts_with('"') ? 1 : 0)));
     } else if (cell->GetState() & CS_NO_VALUE) {
         WriteDifItem(out, "0,0", kDifStateWords.WordFor(cell->GetState()));
     } else {
@@ -92,13 +98,27 @@ std::string ExactNumber(double value) {
     return UpperCaseStr({digits.data(), written.ptr});
 }
 
+std::string HtmlEscaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
 void WriteDifValue(tOutStream& out, const tCellEmpty* cell) {
     if (const tCellConstant* value = ValueOf(cell)) {
         const tCellState state = value->GetState();
         if (state & CS_NO_VALUE) return WriteDifItem(out, "0,0", kDifStateWords.WordFor(state));
         return WriteDifItem(out, "0," + ExactNumber(value->Value()), "V");
     }
-    WriteDifItem(out, "1,0", '"' + (cell ? ShownValue(*cell) : "") + '"');
+    WriteDifItem(out, "1,0", DifString(cell ? ShownValue(*cell) : ""));
 }
 
 void WriteValueDIF(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet) {
@@ -241,6 +261,28 @@ bool ExportText(const tPath& name, const tCellAddress& block, const tWorksheet& 
 
 std::string BlockAsDIF(const tCellAddress& block, const tWorksheet& sheet) {
     return ToMemory(WriteValueDIF, block, sheet);
+}
+
+std::string BlockAsHtml(const tCellAddress& block, const tWorksheet& sheet) {
+    std::string html =
+        "<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"></head>"
+        "<body><table>\n";
+    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+        html += "<tr>";
+        for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
+            html += "<td>";
+            const tCellEmpty* cell = sheet.GetCell(column, row);
+            const tCellConstant* value = ValueOf(cell);
+            if (value && !(value->GetState() & CS_NO_VALUE)) {
+                html += ExactNumber(value->Value());
+            } else if (cell) {
+                html += HtmlEscaped(ToUtf8(ShownValue(*cell)));
+            }
+            html += "</td>";
+        }
+        html += "</tr>\n";
+    }
+    return html + "</table></body></html>\n";
 }
 
 std::string BlockAsText(const tCellAddress& block, const tWorksheet& sheet) {

@@ -21,5 +21,8 @@ bool ExportText(const tPath& name, const tCellAddress& block, const tWorksheet& 
 // the text is tab-separated, a line a row, each cell as the grid shows it.
 std::string BlockAsDIF(const tCellAddress& block, const tWorksheet& sheet);
 std::string BlockAsText(const tCellAddress& block, const tWorksheet& sheet);
+// A table for the plain paste of other spreadsheets, which take it before the text: every number in full, so
+// that they store the same doubles, and the other cells as the text has them. In UTF-8.
+std::string BlockAsHtml(const tCellAddress& block, const tWorksheet& sheet);
 
 }  // namespace zp

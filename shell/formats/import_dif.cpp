@@ -18,15 +18,76 @@ constexpr int kUnreadableItem = std::numeric_limits<int>::min();  // beyond what
 struct tDifItem {
     std::optional<int> type;
     std::optional<double> value;
-    std::string_view text;
+    std::string_view valueText;
+    std::string text;
 };
+
+// Whether the quotes at the end of a string's line close it: a doubled quote is one of its characters.
+bool ClosesString(std::string_view line) {
+    const std::size_t quotes = line.size() - (line.find_last_not_of('"') + 1);
+    return quotes % 2 == 1;
+}
+
+// A string in quotes may run over several lines, as other programs write a cell that holds a line break;
+// each break becomes a blank, as in their own text. A string that is never closed is its first line alone.
+std::string ReadDIFString(tTextReader& reader) {
+    const std::string_view first = reader.TakeLine();
+    if (!first.starts_with('"')) return std::string(first);
+
+    std::string text(first.substr(1));
+    if (!ClosesString(text)) {
+        const std::string_view unread = reader.Unread();
+        std::string joined = text;
+        bool isClosed = false;
+        while (!reader.AtEnd() && !isClosed) {
+            const std::string_view line = reader.TakeLine();
+            joined += ' ';
+            joined += line;
+            isClosed = ClosesString(line);
+        }
+        if (isClosed) {
+            text = std::move(joined);
+        } else {
+            reader.ResumeAt(unread);
+        }
+    }
+    if (ClosesString(text)) text.pop_back();
+
+    std::string undoubled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        undoubled += text[i];
+        if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"') ++i;
+    }
+    return undoubled;
+}
 
 // A line of type and value, and a line of text.
 tDifItem ReadDIFDataItem(tTextReader& reader) {
     const std::string_view line = reader.TakeLine();
     const std::size_t comma = std::min(line.find(','), line.size());
-    return {StrToInt(line.substr(0, comma)), DataNumber(line.substr(std::min(comma + 1, line.size()))),
-            StripQuotes(reader.TakeLine())};
+    const std::string_view value = line.substr(std::min(comma + 1, line.size()));
+    return {StrToInt(line.substr(0, comma)), DataNumber(value), value, ReadDIFString(reader)};
+}
+
+// What other programs write in place of a number for a percentage, a date, a time or a truth value: a
+// percentage keeps its value, the others their text, which the worksheet cannot read as a number.
+struct tSpelledValue {
+    std::optional<double> number;
+    std::string_view text;
+};
+
+std::optional<tSpelledValue> SpelledValue(std::string_view value) {
+    value = Trim(value);
+    if (value.ends_with('%')) {
+        if (const auto percent = DataNumber(value.substr(0, value.size() - 1))) return {{*percent / 100, {}}};
+        return std::nullopt;
+    }
+    if (SameTextNoCase(value, "TRUE") || SameTextNoCase(value, "FALSE")) return {{std::nullopt, value}};
+    const bool isDateOrTime = !value.empty() && IsDigit(value.front()) && IsDigit(value.back()) &&
+                              value.find_first_not_of("0123456789-/.: ") == std::string_view::npos &&
+                              value.find_first_of("-/:") != std::string_view::npos;
+    if (isDateOrTime) return {{std::nullopt, value}};
+    return std::nullopt;
 }
 
 // Gives the topic. A file whose header cannot be read is no DIF file; its counts are of no use.
@@ -44,8 +105,9 @@ void SkipHeader(tTextReader& reader) {
 }
 
 // A file that ends before "EOD" has lost its end, which is an error; an item that cannot be read is left out,
-// and the others keep their places.
+// and the others keep their places. Items beyond the worksheet's edge are counted, and the others kept.
 void ImportItems(tTextReader& reader, tCellPosition start) {
+    tImportTarget& target = reader.Target();
     tCellPosition at = start;
     const auto leaveOut = [&](tReadError error) {
         reader.LeaveOut(error, at.row - start.row + 1, at.column - start.column + 1);
@@ -64,12 +126,18 @@ void ImportItems(tTextReader& reader, tCellPosition start) {
             continue;
         case kNumberItem:
             if (item.value) {
-                reader.PutNumber(at, *item.value, kDifStateWords.StateFor(item.text));
+                target.PutNumber(at, *item.value, kDifStateWords.StateFor(item.text));
+            } else if (const auto spelled = SpelledValue(item.valueText)) {
+                if (spelled->number) {
+                    target.PutNumber(at, *spelled->number);
+                } else {
+                    target.PutText(at, spelled->text);
+                }
             } else {
                 leaveOut(tReadError::DifValue);
             }
             break;
-        case kStringItem: reader.PutText(at, item.text); break;
+        case kStringItem: target.PutText(at, item.text); break;
         case kUnreadableItem: leaveOut(tReadError::DifType); break;
         default: leaveOut(tReadError::DifItemType);
         }
@@ -81,6 +149,14 @@ void ImportItems(tTextReader& reader, tCellPosition start) {
 
 bool ImportDIF(tInputFile file, tCellPosition start, tWorksheet& sheet) {
     tTextReader reader(file, sheet);
+    SkipHeader(reader);
+    ImportItems(reader, start);
+    return reader.Finish();
+}
+
+bool PasteDIF(tInputFile data, tCellPosition start, tWorksheet& sheet) {
+    tTextReader reader(data, sheet);
+    reader.Target().SayForCellsOutside(kCellsNotPasted);
     SkipHeader(reader);
     ImportItems(reader, start);
     return reader.Finish();

@@ -8,11 +8,10 @@
 #include "engine/base/out_stream.h"
 #include "engine/sheet/range_operations.h"
 #include "engine/sheet/worksheet.h"
-#include "shell/formats/exchange_file.h"
 #include "shell/formats/export.h"
 #include "shell/formats/import.h"
 #include "shell/panes/clipboard.h"
-#include "shell/sheet/code_page_850.h"
+#include "shell/sheet/code_page_858.h"
 
 namespace zp {
 namespace {
@@ -27,7 +26,7 @@ void PasteCells(const tWorksheet& cells, tCellPosition start, tWorksheet& sheet)
     const tCellAddress pasted = tCellAddress::Block(start.column, start.row, start.column + used.lastColumn,
                                                     start.row + used.lastRow);
     if (!IsOnSheet(pasted.lastColumn, pasted.lastRow)) {
-        LogMessage("Cells that fall outside the worksheet were not pasted.");
+        LogMessage(kCellsNotPasted);
         ShowMessages();
     }
     sheet.RecalcRange(pasted, true);
@@ -44,14 +43,16 @@ public:
 
     // The marker of the cells is among the formats of the base, once the clipboard has set it.
     QStringList formats() const override {
-        return QMimeData::formats() << QString(kDifMimeType) << QString(kTextMimeType);
+        return QMimeData::formats() << QString(kDifMimeType) << QString(kHtmlMimeType)
+                                    << QString(kTextMimeType);
     }
     bool hasFormat(const QString& type) const override { return formats().contains(type); }
 
 protected:
     QVariant retrieveData(const QString& type, QMetaType metaType) const override {
         if (type == kDifMimeType)
-            return ToCodePage850(QString::fromStdString(BlockAsDIF(block_, *cells_))) + '\0';
+            return ToCodePage858(QString::fromStdString(BlockAsDIF(block_, *cells_))) + '\0';
+        if (type == kHtmlMimeType) return QString::fromStdString(BlockAsHtml(block_, *cells_));
         if (type == kTextMimeType) return QString::fromStdString(BlockAsText(block_, *cells_));
         if (type == kCellsMimeType) {
             tOutStream out;
@@ -64,6 +65,7 @@ protected:
 
 private:
     static constexpr const char* kTextMimeType = "text/plain";
+    static constexpr const char* kHtmlMimeType = "text/html";
 
     std::shared_ptr<const tWorksheet> cells_;
     tCellAddress block_;
@@ -104,16 +106,10 @@ void PasteFromClipboard(const tClipboard& clipboard, tCellPosition start, tWorks
     } else if (data->hasFormat(kDifMimeType)) {
         const QByteArray bytes = data->data(kDifMimeType);
         const std::string dif =
-            ForImport(bytes.isValidUtf8() ? QString::fromUtf8(bytes) : FromCodePage850(bytes));
-        ImportDIF({kSourceName, dif}, start, sheet);
+            ForImport(bytes.isValidUtf8() ? QString::fromUtf8(bytes) : FromCodePage858(bytes));
+        PasteDIF({kSourceName, dif}, start, sheet);
     } else if (data->hasText()) {
-        // Other spreadsheets separate their cells with tabs, and an empty cell must keep its place.
-        const std::string text = ForImport(data->text());
-        if (text.find('\t') != std::string::npos) {
-            ReadExchangeFile({kSourceName, text}, start, sheet, [](tCellPosition) { return true; });
-        } else {
-            ImportText({kSourceName, text}, start, sheet);
-        }
+        PasteText({kSourceName, ForImport(data->text())}, start, sheet);
     }
 }
 
