@@ -61,18 +61,30 @@ void WriteDifCell(tOutStream& out, const tCellEmpty* cell) {
 
 using tDifCellWriter = void (*)(tOutStream&, const tCellEmpty*);
 
-void WriteDifTable(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet,
-                   tDifCellWriter writeCell) {
+void WriteDifHeader(tOutStream& out, const tCellAddress& block) {
     WriteDifHeaderItem(out, "TABLE", 1, "Zephyrplot");
     WriteDifHeaderItem(out, "VECTORS", std::max(block.ColumnCount(), 0));
     WriteDifHeaderItem(out, "TUPLES", std::max(block.RowCount(), 0));
     WriteDifHeaderItem(out, "DATA", 0);
-    for (int row = block.firstRow; row <= block.lastRow && out.Ok(); ++row) {
-        WriteDifItem(out, "-1,0", "BOT");
-        for (int column = block.firstColumn; column <= block.lastColumn; ++column)
-            writeCell(out, sheet.GetCell(column, row));
-    }
+}
+
+void WriteDifRow(tOutStream& out, const tCellAddress& block, int row, const tWorksheet& sheet,
+                 tDifCellWriter writeCell) {
+    WriteDifItem(out, "-1,0", "BOT");
+    for (int column = block.firstColumn; column <= block.lastColumn; ++column)
+        writeCell(out, sheet.GetCell(column, row));
+}
+
+void WriteDifEnd(tOutStream& out) {
     WriteDifItem(out, "-1,0", "EOD");
+}
+
+void WriteDifTable(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet,
+                   tDifCellWriter writeCell) {
+    WriteDifHeader(out, block);
+    for (int row = block.firstRow; row <= block.lastRow && out.Ok(); ++row)
+        WriteDifRow(out, block, row, sheet, writeCell);
+    WriteDifEnd(out);
 }
 
 void WriteDIF(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet) {
@@ -119,10 +131,6 @@ void WriteDifValue(tOutStream& out, const tCellEmpty* cell) {
         return WriteDifItem(out, "0," + ExactNumber(value->Value()), "V");
     }
     WriteDifItem(out, "1,0", DifString(cell ? ShownValue(*cell) : ""));
-}
-
-void WriteValueDIF(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet) {
-    WriteDifTable(out, block, sheet, WriteDifValue);
 }
 
 // CSV and text
@@ -238,11 +246,18 @@ bool ToFile(tBlockWriter write, const tPath& name, const tCellAddress& block, co
     return SaveFile(name, tBackup::ByOption, [&](tOutStream& out) { write(out, block, sheet); });
 }
 
-std::string ToMemory(tBlockWriter write, const tCellAddress& block, const tWorksheet& sheet) {
-    tOutStream out;
-    write(out, block, sheet);
+// Hands over what a stream in memory has collected, and empties it.
+void HandOver(tOutStream& out, const tChunkSink& sink) {
     const tBytes bytes = out.Bytes();
-    return {bytes.begin(), bytes.end()};
+    sink({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    out = tOutStream();
+}
+
+std::string Collected(void (*render)(const tCellAddress&, const tWorksheet&, const tChunkSink&),
+                      const tCellAddress& block, const tWorksheet& sheet) {
+    std::string whole;
+    render(block, sheet, [&whole](std::string_view chunk) { whole += chunk; });
+    return whole;
 }
 
 }  // namespace
@@ -259,42 +274,65 @@ bool ExportText(const tPath& name, const tCellAddress& block, const tWorksheet& 
     return ToFile(NameContains(name, ".DAT") ? WriteTabbedText : WriteColumnText, name, block, sheet);
 }
 
-std::string BlockAsDIF(const tCellAddress& block, const tWorksheet& sheet) {
-    return ToMemory(WriteValueDIF, block, sheet);
+void BlockAsDIF(const tCellAddress& block, const tWorksheet& sheet, const tChunkSink& sink) {
+    tOutStream out;
+    WriteDifHeader(out, block);
+    HandOver(out, sink);
+    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+        WriteDifRow(out, block, row, sheet, WriteDifValue);
+        HandOver(out, sink);
+    }
+    WriteDifEnd(out);
+    HandOver(out, sink);
 }
 
-std::string BlockAsHtml(const tCellAddress& block, const tWorksheet& sheet) {
-    std::string html =
-        "<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"></head>"
-        "<body><table>\n";
+void BlockAsText(const tCellAddress& block, const tWorksheet& sheet, const tChunkSink& sink) {
+    std::string line;
     for (int row = block.firstRow; row <= block.lastRow; ++row) {
-        html += "<tr>";
+        line.clear();
         for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
-            html += "<td>";
+            if (column > block.firstColumn) line += '\t';
+            if (const tCellEmpty* cell = sheet.GetCell(column, row)) line += ShownValue(*cell);
+        }
+        line += '\n';
+        sink(ToUtf8(line));
+    }
+}
+
+void BlockAsHtml(const tCellAddress& block, const tWorksheet& sheet, const tChunkSink& sink) {
+    sink(
+        "<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"></head>"
+        "<body><table>\n");
+    std::string line;
+    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+        line = "<tr>";
+        for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
+            line += "<td>";
             const tCellEmpty* cell = sheet.GetCell(column, row);
             const tCellConstant* value = ValueOf(cell);
             if (value && !(value->GetState() & CS_NO_VALUE)) {
-                html += ExactNumber(value->Value());
+                line += ExactNumber(value->Value());
             } else if (cell) {
-                html += HtmlEscaped(ToUtf8(ShownValue(*cell)));
+                line += HtmlEscaped(ToUtf8(ShownValue(*cell)));
             }
-            html += "</td>";
+            line += "</td>";
         }
-        html += "</tr>\n";
+        line += "</tr>\n";
+        sink(line);
     }
-    return html + "</table></body></html>\n";
+    sink("</table></body></html>\n");
+}
+
+std::string BlockAsDIF(const tCellAddress& block, const tWorksheet& sheet) {
+    return Collected(BlockAsDIF, block, sheet);
 }
 
 std::string BlockAsText(const tCellAddress& block, const tWorksheet& sheet) {
-    std::string text;
-    for (int row = block.firstRow; row <= block.lastRow; ++row) {
-        for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
-            if (column > block.firstColumn) text += '\t';
-            if (const tCellEmpty* cell = sheet.GetCell(column, row)) text += ShownValue(*cell);
-        }
-        text += '\n';
-    }
-    return ToUtf8(text);
+    return Collected(BlockAsText, block, sheet);
+}
+
+std::string BlockAsHtml(const tCellAddress& block, const tWorksheet& sheet) {
+    return Collected(BlockAsHtml, block, sheet);
 }
 
 }  // namespace zp

@@ -1,8 +1,13 @@
 #include "shell/sheet/sheet_clipboard.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+
+#include <QGuiApplication>
 
 #include "engine/base/in_stream.h"
 #include "engine/base/out_stream.h"
@@ -50,10 +55,15 @@ public:
 
 protected:
     QVariant retrieveData(const QString& type, QMetaType metaType) const override {
-        if (type == kDifMimeType)
-            return ToCodePage858(QString::fromStdString(BlockAsDIF(block_, *cells_))) + '\0';
-        if (type == kHtmlMimeType) return QString::fromStdString(BlockAsHtml(block_, *cells_));
-        if (type == kTextMimeType) return QString::fromStdString(BlockAsText(block_, *cells_));
+        if (type == kDifMimeType) {
+            return Rendered(BlockAsDIF,
+                            [](std::string_view chunk) {
+                                return ToCodePage858(QString::fromUtf8(chunk.data(), std::ssize(chunk)));
+                            }) +
+                   '\0';
+        }
+        if (type == kHtmlMimeType) return Rendered(BlockAsHtml, AsBytes);
+        if (type == kTextMimeType) return Rendered(BlockAsText, AsBytes);
         if (type == kCellsMimeType) {
             tOutStream out;
             out.Put(cells_.get());
@@ -64,6 +74,25 @@ protected:
     }
 
 private:
+    using tRenderer = void (*)(const tCellAddress&, const tWorksheet&, const tChunkSink&);
+
+    static QByteArray AsBytes(std::string_view chunk) { return {chunk.data(), std::ssize(chunk)}; }
+
+    // Piece by piece, so that the data is held only once. Another program waits meanwhile, and so does the
+    // user: a big block shows the busy cursor at once.
+    template <class Encode>
+    QByteArray Rendered(tRenderer render, Encode encode) const {
+        constexpr std::int64_t kBigBlock = 100'000;  // places, which take some hundredths of a second
+        std::optional<tBusyScope> busy;
+        if (std::int64_t{block_.ColumnCount()} * block_.RowCount() >= kBigBlock) {
+            busy.emplace();
+            QGuiApplication::sync();
+        }
+        QByteArray bytes;
+        render(block_, *cells_, [&](std::string_view chunk) { bytes += encode(chunk); });
+        return bytes;
+    }
+
     static constexpr const char* kTextMimeType = "text/plain";
     static constexpr const char* kHtmlMimeType = "text/html";
 
