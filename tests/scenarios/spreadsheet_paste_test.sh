@@ -5,9 +5,9 @@
 # Usage: spreadsheet_paste_test.sh <path of zpw>
 set -euo pipefail
 helper=$(realpath "$(dirname "$0")/spreadsheet_cells.py")
-# Calc's package without windows has no plug-in for X.
-if [[ ! -e /usr/lib/libreoffice/program/libvclplug_genlo.so ]] || ! command -v gnumeric >/dev/null ||
-    ! /usr/bin/python3 -c 'import uno'; then
+# Calc's package without windows also starts a program called soffice.
+calc_package=$(dpkg-query --show --showformat='${db:Status-Status}' libreoffice-calc 2>/dev/null || true)
+if [[ $calc_package != installed ]] || ! command -v gnumeric >/dev/null || ! /usr/bin/python3 -c 'import uno'; then
     echo "SKIPPED: LibreOffice Calc with its windows and python3-uno, and Gnumeric, are not installed" \
         "(scripts/test installs them)"
     exit 77
