@@ -28,6 +28,16 @@ bool ClosesString(std::string_view line) {
     return quotes % 2 == 1;
 }
 
+// Whether each quote before the ones at the end is doubled. Files of earlier versions did not double them,
+// and their strings never run over a line.
+bool DoublesQuotes(std::string_view text) {
+    const std::size_t end = text.find_last_not_of('"') + 1;
+    for (std::size_t i = text.find('"'); i < end; i = text.find('"', i + 2)) {
+        if (text[i + 1] != '"') return false;
+    }
+    return true;
+}
+
 // A string in quotes may run over several lines, as other programs write a cell that holds a line break;
 // each break becomes a blank, as in their own text. A string that is never closed is its first line alone.
 std::string ReadDIFString(tTextReader& reader) {
@@ -35,7 +45,7 @@ std::string ReadDIFString(tTextReader& reader) {
     if (!first.starts_with('"')) return std::string(first);
 
     std::string text(first.substr(1));
-    if (!ClosesString(text)) {
+    if (!ClosesString(text) && DoublesQuotes(text)) {
         const std::string_view unread = reader.Unread();
         std::string joined = text;
         bool isClosed = false;

@@ -134,6 +134,7 @@ TEST(Import, DifStringsAndSpelledValues) {
               {head + "1,0\n\"a\r\nb\r\n\r\nc\"\r\n0,1\nV\n" + end, "A1=<a b  c> B1=1"},
               {head + "1,0\n\"x\"\"\ny\"\"\"\n1,0\n\"\"\"\"\n" + end, "A1=<x\" y\"> B1=<\">"},
               {head + "1,0\n\"old \"style\"\n1,0\nplain\n" + end, "A1=<old \"style> B1=<plain>"},
+              {head + "1,0\n\"say \"hi\"\"\n0,1\nV\n1,0\n\"x\"\n" + end, "A1=<say \"hi\"> B1=1 C1=<x>"},
               {head + "1,0\n\"open\n0,1\nV\n" + end, "A1=<open> B1=1"},
               {head + "0,50%\nV\n0,-1.5E+2%\nV\n0,false\nV\n0,12:30:05\nV\n0,3/15/24\nV\n" + end,
                "A1=0.5 B1=-1.5 C1=<false> D1=<12:30:05> E1=<3/15/24>"},
