@@ -38,14 +38,22 @@ bool DoublesQuotes(std::string_view text) {
     return true;
 }
 
+// The text, and whether a string may still run over several lines: once none was closed before the end,
+// none is sought again, so that a file full of open strings costs no more than any other.
+struct tDifInput {
+    tTextReader& reader;
+    bool mayRunOn = true;
+};
+
 // A string in quotes may run over several lines, as other programs write a cell that holds a line break;
 // each break becomes a blank, as in their own text. A string that is never closed is its first line alone.
-std::string ReadDIFString(tTextReader& reader) {
+std::string ReadDIFString(tDifInput& input) {
+    tTextReader& reader = input.reader;
     const std::string_view first = reader.TakeLine();
     if (!first.starts_with('"')) return std::string(first);
 
     std::string text(first.substr(1));
-    if (!ClosesString(text) && DoublesQuotes(text)) {
+    if (input.mayRunOn && !ClosesString(text) && DoublesQuotes(text)) {
         const std::string_view unread = reader.Unread();
         std::string joined = text;
         bool isClosed = false;
@@ -59,6 +67,7 @@ std::string ReadDIFString(tTextReader& reader) {
             text = std::move(joined);
         } else {
             reader.ResumeAt(unread);
+            input.mayRunOn = false;
         }
     }
     if (ClosesString(text)) text.pop_back();
@@ -72,11 +81,11 @@ std::string ReadDIFString(tTextReader& reader) {
 }
 
 // A line of type and value, and a line of text.
-tDifItem ReadDIFDataItem(tTextReader& reader) {
-    const std::string_view line = reader.TakeLine();
+tDifItem ReadDIFDataItem(tDifInput& input) {
+    const std::string_view line = input.reader.TakeLine();
     const std::size_t comma = std::min(line.find(','), line.size());
     const std::string_view value = line.substr(std::min(comma + 1, line.size()));
-    return {StrToInt(line.substr(0, comma)), DataNumber(value), value, ReadDIFString(reader)};
+    return {StrToInt(line.substr(0, comma)), DataNumber(value), value, ReadDIFString(input)};
 }
 
 // What other programs write in place of a number for a percentage, a date, a time or a truth value: a
@@ -101,22 +110,23 @@ std::optional<tSpelledValue> SpelledValue(std::string_view value) {
 }
 
 // Gives the topic. A file whose header cannot be read is no DIF file; its counts are of no use.
-std::string_view ReadDIFHeaderItem(tTextReader& reader) {
-    const std::string_view topic = reader.TakeLine();
-    if (!ReadDIFDataItem(reader).type) reader.Fail(tReadError::DifType);
+std::string_view ReadDIFHeaderItem(tDifInput& input) {
+    const std::string_view topic = input.reader.TakeLine();
+    if (!ReadDIFDataItem(input).type) input.reader.Fail(tReadError::DifType);
     return topic;
 }
 
 // The counts in the header are of no use: programs disagree on which of them is that of the rows.
-void SkipHeader(tTextReader& reader) {
-    while (reader.Ok()) {
-        if (SameTextNoCase(ReadDIFHeaderItem(reader), "DATA")) return;
+void SkipHeader(tDifInput& input) {
+    while (input.reader.Ok()) {
+        if (SameTextNoCase(ReadDIFHeaderItem(input), "DATA")) return;
     }
 }
 
 // A file that ends before "EOD" has lost its end, which is an error; an item that cannot be read is left out,
 // and the others keep their places. Items beyond the worksheet's edge are counted, and the others kept.
-void ImportItems(tTextReader& reader, tCellPosition start) {
+void ImportItems(tDifInput& input, tCellPosition start) {
+    tTextReader& reader = input.reader;
     tImportTarget& target = reader.Target();
     tCellPosition at = start;
     const auto leaveOut = [&](tReadError error) {
@@ -124,7 +134,7 @@ void ImportItems(tTextReader& reader, tCellPosition start) {
     };
     for (bool isFirst = true; reader.Ok(); isFirst = false) {
         if (reader.AtEnd()) return reader.Fail(tReadError::DifType);
-        const tDifItem item = ReadDIFDataItem(reader);
+        const tDifItem item = ReadDIFDataItem(input);
         switch (item.type.value_or(kUnreadableItem)) {
         case kSpecialItem:
             if (item.text == "EOD") return;
@@ -155,21 +165,23 @@ void ImportItems(tTextReader& reader, tCellPosition start) {
     }
 }
 
-}  // namespace
-
-bool ImportDIF(tInputFile file, tCellPosition start, tWorksheet& sheet) {
+bool ReadDIF(tInputFile& file, tCellPosition start, tWorksheet& sheet, const char* outsideMessage) {
     tTextReader reader(file, sheet);
-    SkipHeader(reader);
-    ImportItems(reader, start);
+    if (outsideMessage) reader.Target().SayForCellsOutside(outsideMessage);
+    tDifInput input{reader};
+    SkipHeader(input);
+    ImportItems(input, start);
     return reader.Finish();
 }
 
+}  // namespace
+
+bool ImportDIF(tInputFile file, tCellPosition start, tWorksheet& sheet) {
+    return ReadDIF(file, start, sheet, nullptr);
+}
+
 bool PasteDIF(tInputFile data, tCellPosition start, tWorksheet& sheet) {
-    tTextReader reader(data, sheet);
-    reader.Target().SayForCellsOutside(kCellsNotPasted);
-    SkipHeader(reader);
-    ImportItems(reader, start);
-    return reader.Finish();
+    return ReadDIF(data, start, sheet, kCellsNotPasted);
 }
 
 }  // namespace zp
