@@ -56,14 +56,13 @@ public:
 protected:
     QVariant retrieveData(const QString& type, QMetaType metaType) const override {
         if (type == kDifMimeType) {
-            return Rendered(BlockAsDIF,
-                            [](std::string_view chunk) {
-                                return ToCodePage858(QString::fromUtf8(chunk.data(), std::ssize(chunk)));
-                            }) +
-                   '\0';
+            QByteArray dif = Rendered(BlockAsDIF, kDifPlaceBytes, [](std::string_view chunk) {
+                return ToCodePage858(QString::fromUtf8(chunk.data(), std::ssize(chunk)));
+            });
+            return dif += '\0';
         }
-        if (type == kHtmlMimeType) return Rendered(BlockAsHtml, AsBytes);
-        if (type == kTextMimeType) return Rendered(BlockAsText, AsBytes);
+        if (type == kHtmlMimeType) return Rendered(BlockAsHtml, kHtmlPlaceBytes, AsBytes);
+        if (type == kTextMimeType) return Rendered(BlockAsText, kTextPlaceBytes, AsBytes);
         if (type == kCellsMimeType) {
             tOutStream out;
             out.Put(cells_.get());
@@ -78,17 +77,25 @@ private:
 
     static QByteArray AsBytes(std::string_view chunk) { return {chunk.data(), std::ssize(chunk)}; }
 
+    // Room for more than most places take: what is reserved and never written costs no memory, and a
+    // reservation too small leaves the data to be moved as it grows.
+    static constexpr std::int64_t kDifPlaceBytes = 40;
+    static constexpr std::int64_t kHtmlPlaceBytes = 40;
+    static constexpr std::int64_t kTextPlaceBytes = 25;
+
     // Piece by piece, so that the data is held only once. Another program waits meanwhile, and so does the
     // user: a big block shows the busy cursor at once.
     template <class Encode>
-    QByteArray Rendered(tRenderer render, Encode encode) const {
+    QByteArray Rendered(tRenderer render, std::int64_t placeBytes, Encode encode) const {
         constexpr std::int64_t kBigBlock = 100'000;  // places, which take some hundredths of a second
+        const std::int64_t places = std::int64_t{block_.ColumnCount()} * block_.RowCount();
         std::optional<tBusyScope> busy;
-        if (std::int64_t{block_.ColumnCount()} * block_.RowCount() >= kBigBlock) {
+        if (places >= kBigBlock) {
             busy.emplace();
             QGuiApplication::sync();
         }
         QByteArray bytes;
+        bytes.reserve(places * placeBytes + 1024);
         render(block_, *cells_, [&](std::string_view chunk) { bytes += encode(chunk); });
         return bytes;
     }

@@ -1,5 +1,7 @@
 // How long the windows take to appear, to repaint over the workload "million", and to copy it.
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -111,6 +113,7 @@ void RenderForAnotherProgram(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         CopyToClipboard(sheet, UsedBlock(sheet), clipboard);
+        malloc_trim(0);  // so that memory freed before is not counted as what the rendering reuses
         std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
         const double before = MemoryFigure("VmRSS");
         state.ResumeTiming();
