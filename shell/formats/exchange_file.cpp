@@ -23,13 +23,6 @@ std::string FieldOf(const tCellEmpty& cell, int /*column*/) {
     return {digits.data(), std::to_chars(digits.begin(), digits.end(), number->Value()).ptr};
 }
 
-// Programs spell "NaN" in any case.
-tCellState StateOf(std::string_view field) {
-    field = Trim(field);
-    return SameTextNoCase(field, kExchangeStateWords.notAvailable) ? CS_NOT_AVAILABLE
-                                                                   : kExchangeStateWords.StateFor(field);
-}
-
 // A text that comes back as it was sent stays a text and in one piece, even "007" or "Sample 1".
 bool IsReturnedText(std::string_view field, tCellPosition at, const tWorksheet& sheet) {
     const tCellEmpty* cell = sheet.GetCell(at.column, at.row);
@@ -39,7 +32,7 @@ bool IsReturnedText(std::string_view field, tCellPosition at, const tWorksheet& 
 void ImportField(tTextReader& reader, std::string_view field, tCellPosition at, bool isWholeLine) {
     if (const auto number = DataNumber(field)) {
         reader.PutNumber(at, *number);
-    } else if (const tCellState state = StateOf(field)) {
+    } else if (const tCellState state = ExchangeStateOf(field)) {
         reader.PutNumber(at, 0, state);
     } else if (isWholeLine) {
         ImportTextLine(reader, field, at);

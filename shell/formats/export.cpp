@@ -41,11 +41,17 @@ void WriteDifHeaderItem(tOutStream& out, std::string_view topic, int value, cons
     WriteDifItem(out, "0," + IntToText(value), '"' + text + '"');
 }
 
+// In double quotes, with each quote inside doubled, as other programs write and read a string.
+std::string DifString(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) quoted.append(c == '"' ? 2 : 1, c);
+    return quoted + '"';
+}
+
 void WriteDifCell(tOutStream& out, const tCellEmpty* cell) {
     if (!cell || cell->Kind() != tCellKind::Constant) {
-        std::string text = cell ? WithoutSeparators(cell->SourceText()) : "";
-        if (!text.starts_with('"')) text.insert(0, 1, '"');
-        WriteDifItem(out, "1,0", text + '"');
+        const std::string text = cell ? WithoutSeparators(cell->SourceText()) : "";
+        WriteDifItem(out, "1,0", DifString(std::string_view(text).substr(text.starts_with('"') ? 1 : 0)));
     } else if (cell->GetState() & CS_NO_VALUE) {
         WriteDifItem(out, "0,0", kDifStateWords.WordFor(cell->GetState()));
     } else {
@@ -55,18 +61,30 @@ void WriteDifCell(tOutStream& out, const tCellEmpty* cell) {
 
 using tDifCellWriter = void (*)(tOutStream&, const tCellEmpty*);
 
-void WriteDifTable(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet,
-                   tDifCellWriter writeCell) {
+void WriteDifHeader(tOutStream& out, const tCellAddress& block) {
     WriteDifHeaderItem(out, "TABLE", 1, "Zephyrplot");
     WriteDifHeaderItem(out, "VECTORS", std::max(block.ColumnCount(), 0));
     WriteDifHeaderItem(out, "TUPLES", std::max(block.RowCount(), 0));
     WriteDifHeaderItem(out, "DATA", 0);
-    for (int row = block.firstRow; row <= block.lastRow && out.Ok(); ++row) {
-        WriteDifItem(out, "-1,0", "BOT");
-        for (int column = block.firstColumn; column <= block.lastColumn; ++column)
-            writeCell(out, sheet.GetCell(column, row));
-    }
+}
+
+void WriteDifRow(tOutStream& out, const tCellAddress& block, int row, const tWorksheet& sheet,
+                 tDifCellWriter writeCell) {
+    WriteDifItem(out, "-1,0", "BOT");
+    for (int column = block.firstColumn; column <= block.lastColumn; ++column)
+        writeCell(out, sheet.GetCell(column, row));
+}
+
+void WriteDifEnd(tOutStream& out) {
     WriteDifItem(out, "-1,0", "EOD");
+}
+
+void WriteDifTable(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet,
+                   tDifCellWriter writeCell) {
+    WriteDifHeader(out, block);
+    for (int row = block.firstRow; row <= block.lastRow && out.Ok(); ++row)
+        WriteDifRow(out, block, row, sheet, writeCell);
+    WriteDifEnd(out);
 }
 
 void WriteDIF(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet) {
@@ -92,17 +110,27 @@ std::string ExactNumber(double value) {
     return UpperCaseStr({digits.data(), written.ptr});
 }
 
+std::string HtmlEscaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
 void WriteDifValue(tOutStream& out, const tCellEmpty* cell) {
     if (const tCellConstant* value = ValueOf(cell)) {
         const tCellState state = value->GetState();
         if (state & CS_NO_VALUE) return WriteDifItem(out, "0,0", kDifStateWords.WordFor(state));
         return WriteDifItem(out, "0," + ExactNumber(value->Value()), "V");
     }
-    WriteDifItem(out, "1,0", '"' + (cell ? ShownValue(*cell) : "") + '"');
-}
-
-void WriteValueDIF(tOutStream& out, const tCellAddress& block, const tWorksheet& sheet) {
-    WriteDifTable(out, block, sheet, WriteDifValue);
+    WriteDifItem(out, "1,0", DifString(cell ? ShownValue(*cell) : ""));
 }
 
 // CSV and text
@@ -218,11 +246,18 @@ bool ToFile(tBlockWriter write, const tPath& name, const tCellAddress& block, co
     return SaveFile(name, tBackup::ByOption, [&](tOutStream& out) { write(out, block, sheet); });
 }
 
-std::string ToMemory(tBlockWriter write, const tCellAddress& block, const tWorksheet& sheet) {
-    tOutStream out;
-    write(out, block, sheet);
+// Hands over what a stream in memory has collected, and empties it.
+void HandOver(tOutStream& out, const tChunkSink& sink) {
     const tBytes bytes = out.Bytes();
-    return {bytes.begin(), bytes.end()};
+    sink({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    out = tOutStream();
+}
+
+std::string Collected(void (*render)(const tCellAddress&, const tWorksheet&, const tChunkSink&),
+                      const tCellAddress& block, const tWorksheet& sheet) {
+    std::string whole;
+    render(block, sheet, [&whole](std::string_view chunk) { whole += chunk; });
+    return whole;
 }
 
 }  // namespace
@@ -239,20 +274,65 @@ bool ExportText(const tPath& name, const tCellAddress& block, const tWorksheet& 
     return ToFile(NameContains(name, ".DAT") ? WriteTabbedText : WriteColumnText, name, block, sheet);
 }
 
+void BlockAsDIF(const tCellAddress& block, const tWorksheet& sheet, const tChunkSink& sink) {
+    tOutStream out;
+    WriteDifHeader(out, block);
+    HandOver(out, sink);
+    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+        WriteDifRow(out, block, row, sheet, WriteDifValue);
+        HandOver(out, sink);
+    }
+    WriteDifEnd(out);
+    HandOver(out, sink);
+}
+
+void BlockAsText(const tCellAddress& block, const tWorksheet& sheet, const tChunkSink& sink) {
+    std::string line;
+    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+        line.clear();
+        for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
+            if (column > block.firstColumn) line += '\t';
+            if (const tCellEmpty* cell = sheet.GetCell(column, row)) line += ShownValue(*cell);
+        }
+        line += '\n';
+        sink(ToUtf8(line));
+    }
+}
+
+void BlockAsHtml(const tCellAddress& block, const tWorksheet& sheet, const tChunkSink& sink) {
+    sink(
+        "<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"></head>"
+        "<body><table>\n");
+    std::string line;
+    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+        line = "<tr>";
+        for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
+            line += "<td>";
+            const tCellEmpty* cell = sheet.GetCell(column, row);
+            const tCellConstant* value = ValueOf(cell);
+            if (value && !(value->GetState() & CS_NO_VALUE)) {
+                line += ExactNumber(value->Value());
+            } else if (cell) {
+                line += HtmlEscaped(ToUtf8(ShownValue(*cell)));
+            }
+            line += "</td>";
+        }
+        line += "</tr>\n";
+        sink(line);
+    }
+    sink("</table></body></html>\n");
+}
+
 std::string BlockAsDIF(const tCellAddress& block, const tWorksheet& sheet) {
-    return ToMemory(WriteValueDIF, block, sheet);
+    return Collected(BlockAsDIF, block, sheet);
 }
 
 std::string BlockAsText(const tCellAddress& block, const tWorksheet& sheet) {
-    std::string text;
-    for (int row = block.firstRow; row <= block.lastRow; ++row) {
-        for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
-            if (column > block.firstColumn) text += '\t';
-            if (const tCellEmpty* cell = sheet.GetCell(column, row)) text += ShownValue(*cell);
-        }
-        text += '\n';
-    }
-    return ToUtf8(text);
+    return Collected(BlockAsText, block, sheet);
+}
+
+std::string BlockAsHtml(const tCellAddress& block, const tWorksheet& sheet) {
+    return Collected(BlockAsHtml, block, sheet);
 }
 
 }  // namespace zp

@@ -17,6 +17,14 @@ bool ImportDIF(tInputFile file, tCellPosition start, tWorksheet& sheet);
 bool ImportCSV(tInputFile file, tCellPosition start, tWorksheet& sheet);
 // Numbers and runs of words, split at blanks and tabs; each line of a ".DOC" file is one text.
 bool ImportText(tInputFile file, tCellPosition start, tWorksheet& sheet);
+// What other programs put on the clipboard. Cells beyond the worksheet's edge are left out with this message,
+// and the others are pasted.
+inline constexpr const char* kCellsNotPasted = "Cells that fall outside the worksheet were not pasted.";
+bool PasteDIF(tInputFile data, tCellPosition start, tWorksheet& sheet);
+// One row a line and one cell a tab-separated field, as spreadsheets copy their cells. A field in double
+// quotes loses them, has its doubled quotes undoubled, and may hold tabs and line breaks.
+bool PasteText(tInputFile data, tCellPosition start, tWorksheet& sheet);
+
 // The values of a ".WKS" or ".WK1" file.
 bool ImportLotus(tInputFile file, tCellPosition start, tWorksheet& sheet);
 

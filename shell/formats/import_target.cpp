@@ -19,7 +19,12 @@ void ReportLoss(std::string_view what, std::int64_t count) {
 }  // namespace
 
 tImportTarget::~tImportTarget() {
-    ReportLoss("cells left out because they lie outside the worksheet", cellsOutside_);
+    if (outsideMessage_.empty()) {
+        ReportLoss("cells left out because they lie outside the worksheet", cellsOutside_);
+    } else if (cellsOutside_ > 0) {
+        LogMessage(outsideMessage_);
+        ShowMessages();
+    }
     ReportLoss("texts cut to 255 characters", textsCut_);
     ReportLoss("characters that a cell cannot hold, replaced by \"?\"", replacedCharacters_);
 }

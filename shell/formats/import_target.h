@@ -29,6 +29,8 @@ public:
     void PutText(tCellPosition at, std::string_view text);
 
     void CountReplacedCharacters(std::int64_t count) { replacedCharacters_ += count; }
+    // Said in place of the count of cells outside the worksheet, when there were any.
+    void SayForCellsOutside(std::string message) { outsideMessage_ = std::move(message); }
 
     // From now on the cells wait until Commit, so that a reader may yet decide to write none of them.
     void HoldBack() { holding_ = true; }
@@ -47,6 +49,7 @@ private:
 
     tWorksheet& sheet_;
     std::int64_t cellsOutside_ = 0;
+    std::string outsideMessage_;
     std::int64_t textsCut_ = 0;
     std::int64_t replacedCharacters_ = 0;
     bool holding_ = false;

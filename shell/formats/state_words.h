@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/base/cell_format.h"
+#include "engine/base/text.h"
 
 namespace zp {
 
@@ -26,5 +27,12 @@ inline constexpr tStateWords kDifStateWords = {"ERROR", "NA"};
 inline constexpr tStateWords kCsvStateWords = {"#VALUE!", "#N/A"};
 // "NaN" is a word that other programs read as a number.
 inline constexpr tStateWords kExchangeStateWords = {"ERROR", "NaN"};
+
+// The state of a field of tab-separated text: programs spell "NaN" in any case.
+inline tCellState ExchangeStateOf(std::string_view field) {
+    field = Trim(field);
+    return SameTextNoCase(field, kExchangeStateWords.notAvailable) ? CS_NOT_AVAILABLE
+                                                                   : kExchangeStateWords.StateFor(field);
+}
 
 }  // namespace zp

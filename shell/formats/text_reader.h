@@ -40,6 +40,10 @@ public:
     // For a reader whose entries can run over several lines.
     std::string_view Unread() const { return unread_; }
     void Skip(std::size_t count) { unread_.remove_prefix(std::min(count, unread_.size())); }
+    // Goes back to what Unread gave before: a reader that looked ahead and found nothing to take.
+    void ResumeAt(std::string_view unread) {
+        if (Ok()) unread_ = unread;
+    }
 
     // An item that cannot be read costs only itself: a line in the messages window names its row and
     // column in the file, counting from 1.

@@ -1,18 +1,22 @@
 #include "shell/sheet/sheet_clipboard.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+
+#include <QGuiApplication>
 
 #include "engine/base/in_stream.h"
 #include "engine/base/out_stream.h"
 #include "engine/sheet/range_operations.h"
 #include "engine/sheet/worksheet.h"
-#include "shell/formats/exchange_file.h"
 #include "shell/formats/export.h"
 #include "shell/formats/import.h"
 #include "shell/panes/clipboard.h"
-#include "shell/sheet/code_page_850.h"
+#include "shell/sheet/code_page_858.h"
 
 namespace zp {
 namespace {
@@ -27,7 +31,7 @@ void PasteCells(const tWorksheet& cells, tCellPosition start, tWorksheet& sheet)
     const tCellAddress pasted = tCellAddress::Block(start.column, start.row, start.column + used.lastColumn,
                                                     start.row + used.lastRow);
     if (!IsOnSheet(pasted.lastColumn, pasted.lastRow)) {
-        LogMessage("Cells that fall outside the worksheet were not pasted.");
+        LogMessage(kCellsNotPasted);
         ShowMessages();
     }
     sheet.RecalcRange(pasted, true);
@@ -44,15 +48,21 @@ public:
 
     // The marker of the cells is among the formats of the base, once the clipboard has set it.
     QStringList formats() const override {
-        return QMimeData::formats() << QString(kDifMimeType) << QString(kTextMimeType);
+        return QMimeData::formats() << QString(kDifMimeType) << QString(kHtmlMimeType)
+                                    << QString(kTextMimeType);
     }
     bool hasFormat(const QString& type) const override { return formats().contains(type); }
 
 protected:
     QVariant retrieveData(const QString& type, QMetaType metaType) const override {
-        if (type == kDifMimeType)
-            return ToCodePage850(QString::fromStdString(BlockAsDIF(block_, *cells_))) + '\0';
-        if (type == kTextMimeType) return QString::fromStdString(BlockAsText(block_, *cells_));
+        if (type == kDifMimeType) {
+            QByteArray dif = Rendered(BlockAsDIF, kDifPlaceBytes, [](std::string_view chunk) {
+                return ToCodePage858(QString::fromUtf8(chunk.data(), std::ssize(chunk)));
+            });
+            return dif += '\0';
+        }
+        if (type == kHtmlMimeType) return Rendered(BlockAsHtml, kHtmlPlaceBytes, AsBytes);
+        if (type == kTextMimeType) return Rendered(BlockAsText, kTextPlaceBytes, AsBytes);
         if (type == kCellsMimeType) {
             tOutStream out;
             out.Put(cells_.get());
@@ -63,7 +73,35 @@ protected:
     }
 
 private:
+    using tRenderer = void (*)(const tCellAddress&, const tWorksheet&, const tChunkSink&);
+
+    static QByteArray AsBytes(std::string_view chunk) { return {chunk.data(), std::ssize(chunk)}; }
+
+    // Room for more than most places take: what is reserved and never written costs no memory, and a
+    // reservation too small leaves the data to be moved as it grows.
+    static constexpr std::int64_t kDifPlaceBytes = 40;
+    static constexpr std::int64_t kHtmlPlaceBytes = 40;
+    static constexpr std::int64_t kTextPlaceBytes = 25;
+
+    // Piece by piece, so that the data is held only once. Another program waits meanwhile, and so does the
+    // user: a big block shows the busy cursor at once.
+    template <class Encode>
+    QByteArray Rendered(tRenderer render, std::int64_t placeBytes, Encode encode) const {
+        constexpr std::int64_t kBigBlock = 100'000;  // places, which take some hundredths of a second
+        const std::int64_t places = std::int64_t{block_.ColumnCount()} * block_.RowCount();
+        std::optional<tBusyScope> busy;
+        if (places >= kBigBlock) {
+            busy.emplace();
+            QGuiApplication::sync();
+        }
+        QByteArray bytes;
+        bytes.reserve(places * placeBytes + 1024);
+        render(block_, *cells_, [&](std::string_view chunk) { bytes += encode(chunk); });
+        return bytes;
+    }
+
     static constexpr const char* kTextMimeType = "text/plain";
+    static constexpr const char* kHtmlMimeType = "text/html";
 
     std::shared_ptr<const tWorksheet> cells_;
     tCellAddress block_;
@@ -104,16 +142,10 @@ void PasteFromClipboard(const tClipboard& clipboard, tCellPosition start, tWorks
     } else if (data->hasFormat(kDifMimeType)) {
         const QByteArray bytes = data->data(kDifMimeType);
         const std::string dif =
-            ForImport(bytes.isValidUtf8() ? QString::fromUtf8(bytes) : FromCodePage850(bytes));
-        ImportDIF({kSourceName, dif}, start, sheet);
+            ForImport(bytes.isValidUtf8() ? QString::fromUtf8(bytes) : FromCodePage858(bytes));
+        PasteDIF({kSourceName, dif}, start, sheet);
     } else if (data->hasText()) {
-        // Other spreadsheets separate their cells with tabs, and an empty cell must keep its place.
-        const std::string text = ForImport(data->text());
-        if (text.find('\t') != std::string::npos) {
-            ReadExchangeFile({kSourceName, text}, start, sheet, [](tCellPosition) { return true; });
-        } else {
-            ImportText({kSourceName, text}, start, sheet);
-        }
+        PasteText({kSourceName, ForImport(data->text())}, start, sheet);
     }
 }
 

@@ -1,5 +1,11 @@
 // How long the windows take to appear, to repaint over the workload "million", and to copy it.
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -84,24 +90,47 @@ void CopyTheCellsAlone(benchmark::State& state) {
     }
 }
 
-// What another program waits for when it asks for one of the formats.
+// A field of /proc/self/status, in bytes.
+double MemoryFigure(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ':')) return std::stod(line.substr(field.size() + 1)) * 1024;
+    }
+    return 0;
+}
+
+// What another program waits for when it asks for one of the formats, and how far the resident memory grows
+// meanwhile, beside the size that is sent. The goal for "million" is under a second, and a growth under
+// twice what is sent, which the data itself takes once.
 void RenderForAnotherProgram(benchmark::State& state) {
     const tWorksheet sheet = CopiedSheet(static_cast<int>(state.range(0)));
     tClipboard clipboard;
-    const QString format = state.range(1) == 0 ? QString("text/plain") : QString(kDifMimeType);
-    state.SetLabel(format.toStdString());
+    const char* formats[] = {"text/plain", kDifMimeType, "text/html"};
+    const QString format = formats[state.range(1)];
+    state.SetLabel(format.left(format.indexOf(';')).toStdString());
+    double sent = 0;
+    double growth = 0;
     for (auto _ : state) {
         state.PauseTiming();
         CopyToClipboard(sheet, UsedBlock(sheet), clipboard);
+        malloc_trim(0);  // so that memory freed before is not counted as what the rendering reuses
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+        const double before = MemoryFigure("VmRSS");
         state.ResumeTiming();
-        benchmark::DoNotOptimize(tClipboard::Data()->data(format).size());
+        sent = static_cast<double>(tClipboard::Data()->data(format).size());
+        state.PauseTiming();
+        growth = std::max(growth, MemoryFigure("VmHWM") - before);
+        state.ResumeTiming();
     }
+    constexpr double kMiB = 1 << 20;
+    state.counters["sent_MiB"] = sent / kMiB;
+    state.counters["growth_MiB"] = growth / kMiB;
 }
 
 BENCHMARK(CopyTheCellsAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyToTheClipboard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderForAnotherProgram)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWindows)->Unit(benchmark::kMillisecond);

@@ -26,14 +26,17 @@ stand_in apt-get "echo \"apt-get \$*\" >>'$scratch/calls'"
 stand_in id "echo \"\$FAKE_UID\""
 with_sudo() { stand_in sudo "echo sudo >>'$scratch/calls'; exec \"\$@\""; }
 
-# run <uid> <package>: runs the script with its own packages list, and keeps its status and output.
+# run <uid> <package> [test package [option...]]: runs the script with its own lists of packages, and keeps
+# its status and output.
 run() {
     rm -f "$scratch/calls" "$scratch/output"
     mkdir -p "$scratch/scripts"
     cp "$script" "$scratch/scripts/install-packages"
     echo "$2" >"$scratch/scripts/packages"
+    printf '# for the tests\n%s\n' "${3-}" >"$scratch/scripts/test-packages"
     status=0
-    FAKE_UID=$1 PATH=$tools /bin/bash "$scratch/scripts/install-packages" >"$scratch/output" 2>&1 || status=$?
+    FAKE_UID=$1 PATH=$tools /bin/bash "$scratch/scripts/install-packages" "${@:4}" >"$scratch/output" 2>&1 ||
+        status=$?
     calls=$(cat "$scratch/calls" 2>/dev/null || true)
     output=$(<"$scratch/output")
 }
@@ -54,6 +57,14 @@ with_sudo
 run 1000 absent
 ((status == 0)) && [[ $calls == sudo$'\n'"apt-get update"*$'\n'sudo$'\n'"apt-get "*absent ]] ||
     fail "a user with sudo did not install through it: $calls"
+
+# What only the tests need comes with --tests, and only then.
+run 0 building testing
+((status == 0)) && [[ $calls == *" building" ]] || fail "building alone installed: $calls"
+run 0 building testing --tests
+((status == 0)) && [[ $calls == *" building testing" ]] || fail "--tests installed: $calls"
+run 0 present testing --tests extra
+((status == 0)) && [[ $calls == *"install"*" testing extra" ]] || fail "--tests with an argument installed: $calls"
 
 ((failures == 0)) || exit 1
 echo "install-packages: all cases passed"

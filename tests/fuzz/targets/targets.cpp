@@ -102,6 +102,7 @@ void Import(decltype(ImportText)& import, const tPath& name, tInput input) {
 
 void FuzzText(tInput input) {
     for (const char* name : {"input.txt", "input.doc"}) Import(ImportText, name, input);
+    Import(PasteText, "clipboard", input);
 }
 
 bool LoadSettings(tInput input) {
@@ -164,7 +165,12 @@ constexpr tTarget kTargets[] = {
     {"workbook", FuzzWorkbook, WorkbookSeeds},
     {"configuration", FuzzConfiguration, ConfigurationSeeds},
     {"desktop", FuzzDesktop, DesktopSeeds},
-    {"dif", [](tInput input) { Import(ImportDIF, "input", input); }, DifSeeds},
+    {"dif",
+     [](tInput input) {
+         Import(ImportDIF, "input", input);
+         Import(PasteDIF, "clipboard", input);
+     },
+     DifSeeds},
     {"csv", [](tInput input) { Import(ImportCSV, "input", input); }, TextSeeds},
     {"text", FuzzText, TextSeeds},
     {"lotus", [](tInput input) { Import(ImportLotus, "input", input); }, LotusSeeds},

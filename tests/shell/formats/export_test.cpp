@@ -87,6 +87,37 @@ TEST_F(Export, TheClipboardCarriesValues) {
               "A1=<abc> B1=15 C1=30 D1=0.3333333333333333 E1=<a tab> B2=-1.25e-300 C2=n/a D2=error");
 }
 
+// A quote inside a string is doubled, as other programs write it, so that the string reads back whole.
+TEST_F(Export, DifDoublesTheQuotesInsideAString) {
+    EnterRow(0, {"He said \"hi\"", "\"\"", "\"\"quoted\""});
+    const std::string items =
+        "1,0\r\n\"He said \"\"hi\"\"\"\r\n1,0\r\n\"\"\"\"\r\n1,0\r\n\"\"\"quoted\"\"\"\r\n";
+    const std::string saved = Exported(ExportDIF, "out.dif", "A1..C1");
+    const std::string copied = BlockAsDIF(test::Range("A1..C1"), sheet);
+    for (const std::string& dif : {saved, copied}) {
+        EXPECT_THAT(dif, testing::HasSubstr(items));
+        test::tTestSheet copy;
+        EXPECT_TRUE(ImportDIF({"copy", dif}, {}, copy));
+        EXPECT_EQ(test::Listing(copy), "A1=<He said \"hi\"> B1=<\"> C1=<\"quoted\">");
+    }
+}
+
+// Other spreadsheets paste the table before the text: its numbers carry every digit, its other cells are
+// as in the text.
+TEST_F(Export, TheClipboardsTableCarriesEveryDigit) {
+    EnterRow(0, {"0.12345678901234567", "=1/3", "123456789012345678", "-1.25e-300"});
+    EnterRow(1, {"a<b & \"c\"", "", "NAN", "=1/0", "\xB5m \x80"});
+    EXPECT_EQ(BlockAsHtml(test::Range("A1..E2"), sheet),
+              "<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"></head>"
+              "<body><table>\n"
+              "<tr><td>0.12345678901234566</td><td>0.3333333333333333</td><td>123456789012345680</td>"
+              "<td>-1.25E-300</td><td></td></tr>\n"
+              "<tr><td>a&lt;b &amp; &quot;c&quot;</td><td></td><td>-</td><td>ERROR</td>"
+              "<td>\xC2\xB5m \xE2\x82\xAC</td></tr>\n"
+              "</table></body></html>\n");
+    EXPECT_EQ(BlockAsText(test::Range("A1..D1"), sheet), "0.123457\t0.333333\t1.23457e+17\t-1.25e-300\n");
+}
+
 TEST_F(Export, CsvQuotesAndNeverCuts) {
     EnterAwkwardCells();
     EnterRow(2, {"=1/0", "NAN", "=1/3"});

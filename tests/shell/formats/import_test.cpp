@@ -81,8 +81,6 @@ TEST(Import, Dif) {
               {"", "", 4000},
               {head + row + one, "A1=1", 4000},
               {"TABLE\n0,x\n\"\"\n", "", 4000},
-              {head + row + one + row + one + end, "A9999=1", 4010, "A9999"},
-              {head + row + one + one + end, "WB1=1", 4011, "WB1"},
           });
 }
 
@@ -90,7 +88,7 @@ TEST(Import, Dif) {
 TEST(Import, LeavesOutADifItemThatCannotBeRead) {
     const std::string file =
         "TABLE\n0,1\n\"\"\nTUPLES\n0,x\n\"\"\nDATA\n0,0\n\"\"\n"
-        "-1,0\nBOT\n0,1\nV\n0,10/11/14\nV\n0,3\nV\n"
+        "-1,0\nBOT\n0,1\nV\n0,10/11/x\nV\n0,3\nV\n"
         "-1,0\nBOT\n2,0\nV\n-1,0\nEND\n0,5\nV\nx,0\nV\n1,x\n\"seven\"\n"
         "-1,0\nBOT\n0, 1.00000000000000E+0308\nV\n0,-1.79769313486232E+0308\nV\n"
         "0, 4.99994433591342E-0321\nV\n0,1e-400\nV\n0,1.9e308\nV\n0,1.8e308\nV\n-1,0\nEOD\n";
@@ -109,6 +107,50 @@ TEST(Import, LeavesOutADifItemThatCannotBeRead) {
                                       line(4001, 3, 5)));
     EXPECT_THAT(host.errors, testing::IsEmpty());
     EXPECT_EQ(host.showMessagesCount, 1);
+}
+
+// The DIF that the other spreadsheet saves: a line break inside a string, doubled quotes, a date, a
+// percentage and a truth value where numbers stand, and Windows-1252.
+TEST(Import, DifAsTheOtherSpreadsheetSavesIt) {
+    test::tRecordingHost host;
+    test::tTestSheet sheet;
+    EXPECT_TRUE(ImportDIF(test::TestDataPath("calc/cells-saved.dif"), test::At("B2"), sheet));
+    EXPECT_EQ(test::Listing(sheet),
+              "B2=<Run 3 at 25 C> C2=0.123456789012346 D2=0.333333333333333 "
+              "B3=<line one line two> C3=<He said \"hi\"> D3=123456789012346000 "
+              "B4=<2024-03-15> C4=0.125 D4=<TRUE> "
+              "B5=<\x80 5> C5=<Stra\xDF"
+              "e> D5=-2.5e-07 "
+              "B6=<quoted, field> D6=<last>");
+    EXPECT_THAT(host.log, testing::IsEmpty());
+}
+
+// Strings in quotes over lines, and the words that stand for values.
+TEST(Import, DifStringsAndSpelledValues) {
+    const std::string head = "TABLE\n0,1\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n";
+    const std::string end = "-1,0\nEOD\n";
+    Check(ImportDIF, "in.dif",
+          {
+              {head + "1,0\n\"a\r\nb\r\n\r\nc\"\r\n0,1\nV\n" + end, "A1=<a b  c> B1=1"},
+              {head + "1,0\n\"x\"\"\ny\"\"\"\n1,0\n\"\"\"\"\n" + end, "A1=<x\" y\"> B1=<\">"},
+              {head + "1,0\n\"old \"style\"\n1,0\nplain\n" + end, "A1=<old \"style> B1=<plain>"},
+              {head + "1,0\n\"say \"hi\"\"\n0,1\nV\n1,0\n\"x\"\n" + end, "A1=<say \"hi\"> B1=1 C1=<x>"},
+              {head + "1,0\n\"open\n0,1\nV\n" + end, "A1=<open> B1=1"},
+              {head + "0,50%\nV\n0,-1.5E+2%\nV\n0,false\nV\n0,12:30:05\nV\n0,3/15/24\nV\n" + end,
+               "A1=0.5 B1=-1.5 C1=<false> D1=<12:30:05> E1=<3/15/24>"},
+          });
+}
+
+// A block that reaches past the worksheet's edge keeps the cells that are on it.
+TEST(Import, ADifBlockOverTheEdgeKeepsTheCellsOnTheSheet) {
+    const std::string row = "-1,0\nBOT\n0,1\nV\n0,2\nV\n";
+    test::tRecordingHost host;
+    test::tTestSheet sheet;
+    EXPECT_TRUE(
+        ImportDIF({"in.dif", "DATA\n0,0\n\"\"\n" + row + row + "-1,0\nEOD\n"}, test::At("WB9999"), sheet));
+    EXPECT_EQ(test::Listing(sheet), "WB9999=1");
+    EXPECT_THAT(host.log, ElementsAre("Import: cells left out because they lie outside the worksheet: 3"));
+    EXPECT_THAT(host.errors, testing::IsEmpty());
 }
 
 TEST(Import, Lotus) {
@@ -164,13 +206,13 @@ TEST(Import, ReadsWhatOtherProgramsWrote) {
     const struct {
         const char* name;
         tImporter import;
-        std::vector<std::string> leftOut;  // the cells whose items cannot be read
+        std::vector<std::string> asSpelled;  // the cells that hold a date as the file spells it
     } kSamples[] = {
         {"lotus/KSBASE.WK1", ImportLotus},
         {"lotus/PF.WK1", ImportLotus},
         {"lotus/testLotus123.wks", ImportLotus},
         {"dif/write_.dif", ImportDIF},
-        {"dif/ErrorTypes.dif", ImportDIF, {"A12", "D12", "E12"}},  // dates stand where numbers must
+        {"dif/ErrorTypes.dif", ImportDIF, {"A12", "D12", "E12"}},  // dates where numbers stand
     };
     for (const auto& sample : kSamples) {
         const tPath path = test::SamplePath(sample.name);
@@ -180,9 +222,10 @@ TEST(Import, ReadsWhatOtherProgramsWrote) {
         for (int row = 0; row <= expected.LastUsedRow(); ++row) {
             for (int column = 0; column <= expected.LastUsedColumn(); ++column) {
                 const tCellEmpty* cell = read.GetCell(column, row);
-                const bool isLeftOut = std::ranges::count(sample.leftOut, FormatCellAddress(column, row)) > 0;
+                const bool isSpelled =
+                    std::ranges::count(sample.asSpelled, FormatCellAddress(column, row)) > 0;
                 EXPECT_EQ(cell ? test::Content(*cell) : "",
-                          isLeftOut ? "" : ExpectedContent(expected.GetCell(column, row)))
+                          isSpelled ? "<10/11/14>" : ExpectedContent(expected.GetCell(column, row)))
                     << path << ' ' << FormatCellAddress(column, row);
             }
         }

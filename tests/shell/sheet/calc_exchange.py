@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Exchanges cells with LibreOffice Calc through its clipboard, run headless.
 
-Usage: calc_exchange.py <folder>
+Usage: calc_exchange.py <folder>, or calc_exchange.py --start-and-end to start Calc and end it alone
 Reads from the folder "ours.dif" and "ours.txt", the DIF and the text that we put on the clipboard. Writes:
   pasted-dif.txt   the cells that Calc's Paste Special of that DIF makes
   pasted-text.txt  the cells that Calc's import of that text makes, with the tab as separator, as its Text
@@ -10,8 +10,10 @@ Reads from the folder "ours.dif" and "ours.txt", the DIF and the text that we pu
 A cell is written as "A1 VALUE 1.5" or "A1 TEXT some text", one a line; empty cells are left out.
 """
 
+import contextlib
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -80,17 +82,71 @@ def connect(pipe, process):
             time.sleep(0.1)
 
 
-def main(folder):
+def processes_using(profile):
+    """The processes whose command line names the profile, as every process of that Calc does."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                if profile.encode() in f.read():
+                    found.append(int(pid))
+        except OSError:
+            pass
+    return found
+
+
+def end_calc(process, desktop):
+    """Ends Calc, which is a launcher and the program it starts: over UNO when it still answers, and then
+    its whole process group."""
+    if desktop is not None:
+        try:
+            documents = desktop.getComponents().createEnumeration()
+            while documents.hasMoreElements():
+                documents.nextElement().setModified(False)
+            desktop.terminate()
+        except Exception:
+            pass  # the bridge goes down with the program, or the program is gone
+    try:
+        process.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        pass
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait()
+
+
+@contextlib.contextmanager
+def running_calc():
+    """Calc, headless, and its component context. Ends it afterwards, and fails when a process of it is left."""
     profile = tempfile.mkdtemp()
     pipe = f"zp_exchange_{os.getpid()}"
+    # In a process group of its own, so that the program that the launcher starts can be ended with it.
     process = subprocess.Popen(
         ["soffice", "--headless", "--invisible", "--norestore", "--nologo", "--nodefault",
          f"-env:UserInstallation=file://{profile}", f"--accept=pipe,name={pipe};urp;"],
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    desktop = None
     try:
         context = connect(pipe, process)
+        desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
+        yield context, desktop
+    finally:
+        end_calc(process, desktop)
+        # A process that is ending may still be listed for a moment.
+        deadline = time.monotonic() + 1
+        while processes_using(profile) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        left = processes_using(profile)
+        shutil.rmtree(profile, ignore_errors=True)
+        if left:
+            sys.exit(f"Calc left processes behind: {left}")
+
+
+def main(folder):
+    with running_calc() as (context, desktop):
         services = context.ServiceManager
-        desktop = services.createInstanceWithContext("com.sun.star.frame.Desktop", context)
         dispatcher = services.createInstanceWithContext("com.sun.star.frame.DispatchHelper", context)
         clipboard = services.createInstanceWithContext("com.sun.star.datatransfer.clipboard.SystemClipboard",
                                                        context)
@@ -140,11 +196,11 @@ def main(folder):
         pasted = cells_of(sheet)
         with open(os.path.join(folder, "pasted-dif.txt"), "w", encoding="utf-8") as f:
             f.write(pasted)
-    finally:
-        process.kill()
-        process.wait()
-        shutil.rmtree(profile, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if sys.argv[1] == "--start-and-end":
+        with running_calc():
+            pass
+    else:
+        main(sys.argv[1])

@@ -44,6 +44,13 @@ protected:
     }
 };
 
+// The launcher starts the program and is gone; ending it alone would leave the program running.
+TEST_F(CalcExchange, LeavesNoProcessBehind) {
+    if (!Has("command -v soffice") || !Has("/usr/bin/python3 -c 'import uno'"))
+        GTEST_SKIP() << "LibreOffice Calc with python3-uno is not installed";
+    EXPECT_EQ(std::system("/usr/bin/python3 '" ZP_CALC_EXCHANGE "' --start-and-end"), 0);
+}
+
 TEST_F(CalcExchange, EachReadsTheOthersNumbers) {
     if (!Has("command -v soffice") || !Has("/usr/bin/python3 -c 'import uno'"))
         GTEST_SKIP() << "LibreOffice Calc with python3-uno is not installed";

@@ -1,4 +1,4 @@
-#include "shell/sheet/code_page_850.h"
+#include "shell/sheet/code_page_858.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +11,7 @@ constexpr std::size_t kAsciiCount = 128;
 constexpr std::u16string_view kUpperHalf =
     u"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜø£Ø×ƒ"
     u"áíóúñÑªº¿®¬½¼¡«»░▒▓│┤ÁÂÀ©╣║╗╝¢¥┐"
-    u"└┴┬├─┼ãÃ╚╔╩╦╠═╬¤ðÐÊËÈıÍÎÏ┘┌█▄¦Ì▀"
+    u"└┴┬├─┼ãÃ╚╔╩╦╠═╬¤ðÐÊËÈ€ÍÎÏ┘┌█▄¦Ì▀"
     u"ÓßÔÒõÕµþÞÚÛÙýÝ¯´\u00AD±‗¾¶§÷¸°¨·¹³²■\u00A0";
 static_assert(kUpperHalf.size() == kAsciiCount);
 
@@ -23,14 +23,14 @@ char Encoded(char16_t c) {
 
 }  // namespace
 
-QString FromCodePage850(const QByteArray& bytes) {
+QString FromCodePage858(const QByteArray& bytes) {
     QString text;
     for (const std::uint8_t byte : bytes)
         text += QChar(byte < kAsciiCount ? byte : kUpperHalf[byte - kAsciiCount]);
     return text;
 }
 
-QByteArray ToCodePage850(const QString& text) {
+QByteArray ToCodePage858(const QString& text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     std::ranges::transform(text, bytes.begin(), Encoded, [](QChar c) { return c.unicode(); });
     return bytes;
