@@ -89,6 +89,7 @@ tCompilation tCompiler::Compile() {
 
 tCompilation tCompiler::Result(tFormulaFlags flags, std::span<const std::uint8_t> code) const {
     tCompilation result{{.flags = flags, .code = tByteCode(code)}};
+    if (!code.empty()) result.formula.flags = WithCodeFlags(flags, result.formula.code);
     result.formula.MoveTo(cell_);
     return result;
 }
