@@ -69,8 +69,8 @@ void tByteCode::Summarize(std::span<const std::uint8_t> bytes) {
         }
         if (opcode == OP_AGGREGATE || opcode == OP_FUNCTION || opcode == OP_PROCEDURE) {
             if (const tOperation* operation = FindOperation(opcode, bytes[at + 1])) {
-                block_->readsCells |= (operation->flags & FF_REFERENCES) != 0;
-                block_->readsPlace |= operation->readsPlace;
+                block_->readsCells |= (operation->options.flags & FF_REFERENCES) != 0;
+                block_->readsPlace |= operation->options.readsPlace;
             }
         }
         arithmetic.Step(opcode);
