@@ -343,6 +343,23 @@ TEST_F(Evaluator, BothLoopsGiveArithmeticTheSameValueStateAndLog) {
             EXPECT_EQ(MathError, MATH_OK);
         }
     }
+
+    // A reference to no cell, as a file may hold one, is not available, even with the "#" default.
+    for (const char* typed : {"=#A1+1", "=A1*2"}) {
+        tCompiledFormula formula = PARSE(typed, {1, 4}).formula;
+        std::vector<std::uint8_t> bytes(formula.code.Bytes().begin(), formula.code.Bytes().end());
+        for (const tInstruction at : formula.code) {
+            if (at.Opcode() == OP_CELL)
+                bytes[at.Bytes().data() - formula.code.Bytes().data() + 1] |= ADDR_NONE;
+        }
+        formula.code = tByteCode(bytes);
+        ASSERT_TRUE(formula.code.IsArithmetic());
+        const tCheckedRun checked = RunCheckedLoop(sheet, formula);
+        tArithmetic arithmetic(sheet, formula);
+        arithmetic.Run(formula.code);
+        EXPECT_EQ(checked.flags, CS_NOT_AVAILABLE) << typed;
+        EXPECT_EQ(arithmetic.Flags(), CS_NOT_AVAILABLE) << typed;
+    }
 }
 
 TEST_F(Evaluator, RecalculationReportsOnlyTheCellsThatChanged) {
