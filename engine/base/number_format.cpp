@@ -22,13 +22,15 @@ class tDecimal {
 public:
     explicit tDecimal(double magnitude) {
         std::array<char, 32> text{};
-        const char* end = std::to_chars(text.begin(), text.end(), magnitude, std::chars_format::scientific,
-                                        kExpansionDigits - 1)
-                              .ptr;
-        digits_[0] = text[0];
-        std::copy_n(&text[2], kExpansionDigits - 1, &digits_[1]);
-        const char* sign = &text[kExpansionDigits + 2];
-        std::from_chars(sign + (*sign == '+'), end, exponent_);
+        const std::string_view written(
+            text.data(), std::to_chars(text.begin(), text.end(), magnitude, std::chars_format::scientific,
+                                       kExpansionDigits - 1)
+                             .ptr);
+        const std::size_t mark = written.find('e');
+        std::ranges::copy_if(written.substr(0, mark), digits_.begin(), IsDigit);
+        std::string_view power = written.substr(mark + 1);
+        if (power.starts_with('+')) power.remove_prefix(1);
+        std::from_chars(power.begin(), power.end(), exponent_);
     }
 
     int Exponent() const { return exponent_; }
@@ -155,7 +157,16 @@ std::string CellText(double value, int width, tCellFormat format, tCellState sta
     if (state & CS_NOT_AVAILABLE)
         return TestOption(OPT_NAN) ? "NaN" : use == tNumberUse::Display ? "-" : "N/A";
     if (!std::isfinite(value)) return "ERROR";
-    return (value < 0 ? "-" : " ") + MagnitudeText(value, width, format, use);
+    const char* sign = value < 0 ? "-" : " ";
+    std::string text = sign + MagnitudeText(value, width, format, use);
+    // Rounded to the digits of the format, the largest doubles lie beyond all doubles; typed in again they
+    // must still be numbers, so they keep the digits that give them back.
+    if (use == tNumberUse::Reentry && !StrToReal(text)) {
+        std::array<char, 32> exact{};
+        text =
+            sign + std::string(exact.data(), std::to_chars(exact.begin(), exact.end(), std::abs(value)).ptr);
+    }
+    return text;
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "engine/base/text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace zp {
 namespace {
@@ -21,14 +23,48 @@ std::size_t CountDigits(std::string_view text) {
     return std::ranges::find_if_not(text, IsDigit) - text.begin();
 }
 
-bool IsUsableExponent(std::string_view text) {
-    constexpr unsigned kMaxExponent = 307;
+bool IsExponent(std::string_view text) {
     if (UpperCase(text.front()) != 'E') return false;
     text.remove_prefix(1);
     TakeSign(text);
-    unsigned exponent = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), exponent);
-    return error == std::errc() && end == text.end() && exponent <= kMaxExponent;
+    return !text.empty() && CountDigits(text) == text.size();
+}
+
+// For a number that no double holds: whether its magnitude lies below 1, so that it underflows. The exponent
+// may have any number of digits.
+bool IsBelowOne(std::string_view number) {
+    constexpr std::int64_t kFarBeyond = std::int64_t{1} << 52;
+    const std::size_t mark = std::min(number.find_first_of("eE"), number.size());
+    std::int64_t exponent = 0;
+    if (mark < number.size()) {
+        std::string_view written = number.substr(mark + 1);
+        const bool negative = TakeSign(written);
+        if (std::from_chars(written.begin(), written.end(), exponent).ec != std::errc()) return negative;
+        exponent = std::clamp(negative ? -exponent : exponent, -kFarBeyond, kFarBeyond);
+    }
+    const std::string_view mantissa = number.substr(0, mark);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    if (first == kNotFound) return true;
+    // The power of ten of the first significant digit.
+    const auto order = static_cast<std::int64_t>(point) - static_cast<std::int64_t>(first) - (first < point);
+    return order + exponent < 0;
+}
+
+// Whether the text gives the largest double, rounded to as many digits as it shows.
+bool IsLargestRoundedUp(std::string_view number) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const std::string_view mantissa = number.substr(0, number.find_first_of("eE"));
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    if (first == kNotFound) return false;
+    const auto digits = static_cast<int>(std::ranges::count_if(mantissa.substr(first), IsDigit));
+    std::array<char, 64> rounded{};
+    const auto written = std::to_chars(rounded.begin(), rounded.end(), kLargest,
+                                       std::chars_format::scientific, std::min(digits, 40) - 1);
+    long double largest = 0;
+    long double value = 0;
+    std::from_chars(rounded.data(), written.ptr, largest);
+    return std::from_chars(number.begin(), number.end(), value).ec == std::errc() && value == largest;
 }
 
 }  // namespace
@@ -133,12 +169,27 @@ std::optional<double> StrToReal(std::string_view text) {
 
     std::size_t length = CountDigits(text);
     if (text.substr(length).starts_with('.')) length += 1 + CountDigits(text.substr(length + 1));
-    if (length == 0 || (length < text.size() && !IsUsableExponent(text.substr(length)))) return std::nullopt;
+    if (length == 0 || (length < text.size() && !IsExponent(text.substr(length)))) return std::nullopt;
     if (text.substr(0, length) == ".") return 0.0;
 
     double value = 0;
     if (std::from_chars(text.begin(), text.end(), value).ec != std::errc()) return std::nullopt;
     return negative ? -value : value;
+}
+
+std::optional<double> DataNumber(std::string_view text) {
+    if (const auto typed = StrToReal(text)) return typed;
+    text = Trim(text);
+    const bool negative = TakeSign(text);
+    // No words such as "inf" or "nan", which the conversion below would take.
+    if (text.empty() || !(IsDigit(text.front()) || text.front() == '.')) return std::nullopt;
+
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    if (end != text.end() || error != std::errc::result_out_of_range) return std::nullopt;
+    if (IsBelowOne(text)) return negative ? -0.0 : 0.0;
+    if (!IsLargestRoundedUp(text)) return std::nullopt;
+    return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
 }
 
 std::optional<float> StrToSingle(std::string_view text) {

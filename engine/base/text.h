@@ -70,8 +70,11 @@ std::string_view ScanToken(std::string_view line, std::size_t& position, std::st
 std::optional<std::int32_t> StrToLong(std::string_view text);
 // As StrToLong, within -32766..32766.
 std::optional<int> StrToInt(std::string_view text);
-// Always finite; a written exponent beyond 307 is refused.
+// Any value that rounds to a double other than an infinity; one that underflows to 0 is refused.
 std::optional<double> StrToReal(std::string_view text);
+// A number as a data file spells it, which may be beyond what a user may type: a value too small for a
+// double (which is 0), and the largest double rounded up to the digits shown. What is larger is no number.
+std::optional<double> DataNumber(std::string_view text);
 // As StrToReal, below 1e38 in magnitude.
 std::optional<float> StrToSingle(std::string_view text);
 

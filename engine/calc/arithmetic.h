@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/calc/eval_context.h"
+#include "engine/calc/eval_steps.h"
 #include "engine/calc/evaluator.h"
 #include "engine/formula/operations.h"
 
@@ -23,18 +25,7 @@ public:
     tCellState Flags() const { return context_.flags; }
 
 private:
-    // Nothing infinite ever reaches the stack.
-    bool Store(double& top, double result) {
-        if (context_.Failed()) return false;
-        if (std::isfinite(result)) {
-            top = result;
-        } else {
-            SetMathError(MATH_ERR_RANGE);
-        }
-        if (MathError != MATH_OK) ReportMathError(context_, TakeMathError());
-        return !context_.Failed();
-    }
-    // For a sum, a difference or a product, which can only overflow.
+    // For a sum, a difference or a product, which can only overflow; otherwise as StoreResult.
     bool StoreSum(double& top, double result) {
         if (std::isfinite(result)) [[likely]] {
             top = result;
@@ -51,7 +42,6 @@ inline double tArithmetic::Run(const tByteCode& code) {
     std::array<double, kEvalStackSize> stack;  // not cleared
     stack[0] = 0;
     double* free = stack.data();
-    const tCellPosition base{context_.column, context_.row};
     SetMathError(MATH_OK);
     const tInstruction end = code.end();
     for (tInstruction at = code.begin(); at != end;) {
@@ -61,25 +51,18 @@ inline double tArithmetic::Run(const tByteCode& code) {
             at = at.NextAfter<OP_NUMBER>();
             continue;
         case OP_CELL: {
-            // A reference to no cell is not available, even with the "#" default.
-            const tAddressFlags flags = at.AddressFlags();
-            const tCellPosition cell = at.CellAt(base);
-            const tCellConstant* number =
-                flags & ADDR_NONE ? nullptr : context_.sheet.NumberCell(cell.column, cell.row);
-            if (number) [[likely]] {
-                *free++ = number->Value();
-            } else if (!(flags & ADDR_NONE) && flags & ADDR_ZERO_DEFAULT) {
-                *free++ = 0;
-            } else {
+            const std::optional<double> value = ReadOwnCell(context_, at);
+            if (!value) [[unlikely]] {
                 ReportEvalError(context_, tEvalError::NotAvailable);
                 return stack[0];
             }
+            *free++ = *value;
             at = at.NextAfter<OP_CELL>().NextAfter<OP_FETCH>();
             continue;
         }
         case OP_UNARY: {
             double& x = free[-1];
-            if (!Store(x, UnaryOperationAt(at).apply(context_, x))) return stack[0];
+            if (!StoreResult(context_, x, UnaryOperationAt(at).apply(context_, x))) return stack[0];
             at = at.NextAfter<OP_UNARY>();
             continue;
         }
@@ -91,7 +74,9 @@ inline double tArithmetic::Run(const tByteCode& code) {
             case kPlusCode: stored = StoreSum(left, left + right); break;
             case kMinusCode: stored = StoreSum(left, left - right); break;
             case kTimesCode: stored = StoreSum(left, left * right); break;
-            default: stored = Store(left, BinaryOperatorAt(at).apply(context_, left, right)); break;
+            default:
+                stored = StoreResult(context_, left, BinaryOperatorAt(at).apply(context_, left, right));
+                break;
             }
             if (!stored) return stack[0];
             at = at.NextAfter<OP_BINARY>();

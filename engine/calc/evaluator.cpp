@@ -10,6 +10,7 @@
 #include "engine/base/text.h"
 #include "engine/calc/arithmetic.h"
 #include "engine/calc/eval_context.h"
+#include "engine/calc/eval_steps.h"
 #include "engine/calc/interruption.h"
 #include "engine/formula/operations.h"
 
@@ -62,13 +63,11 @@ private:
     }
     void Push(tEntry entry);
     void PushNumber(double number);
-    void Replace(double result) { Store(Top().number, result); }
-    void Store(double& top, double result);
+    void Replace(double result) { StoreResult(context_, Top().number, result); }
     void EvalUnary(const tUnaryOperation& operation);
     void EvalBinary(const tBinaryOperator& binary);
     void Fetch();
     void FetchCell(tInstruction reference);
-    std::optional<double> ReadCell(tInstruction reference) const;
     void Call(tInstruction call);
     double RunProcedure(const tOperation& procedure, const tEvalArgs& arguments);
     tEvalArg Decode(const tEntry& entry, tArgKind kind) const;
@@ -139,17 +138,6 @@ inline void tEvaluation::PushNumber(double number) {
     stack_[depth_++].number = number;
 }
 
-// The one place where results reach the stack, so that nothing infinite ever does.
-inline void tEvaluation::Store(double& top, double result) {
-    if (context_.Failed()) return;
-    if (std::isfinite(result)) {
-        top = result;
-    } else {
-        SetMathError(MATH_ERR_RANGE);
-    }
-    if (MathError != MATH_OK) ReportMathError(context_, TakeMathError());
-}
-
 inline void tEvaluation::EvalUnary(const tUnaryOperation& operation) {
     Replace(operation.apply(context_, Top().number));
 }
@@ -172,19 +160,11 @@ inline void tEvaluation::Fetch() {
     ReportEvalError(context_, tEvalError::NotAvailable);
 }
 
-// The same for an unqualified cell.
+// The same for an unqualified cell, without making the whole address.
 inline void tEvaluation::FetchCell(tInstruction reference) {
-    if (const auto value = ReadCell(reference)) return PushNumber(*value);
+    if (const auto value = ReadOwnCell(context_, reference)) return PushNumber(*value);
     PushNumber(0);
     ReportEvalError(context_, tEvalError::NotAvailable);
-}
-
-// Without making the whole address; nothing when the cell holds no number.
-inline std::optional<double> tEvaluation::ReadCell(tInstruction reference) const {
-    const tAddressFlags flags = reference.AddressFlags();
-    if (flags & ADDR_NONE) return std::nullopt;
-    const tCellPosition cell = reference.CellAt(Cell());
-    return context_.sheet.GetValue(cell.column, cell.row, flags & ADDR_ZERO_DEFAULT);
 }
 
 // An instruction always follows a reference. A worksheet outside any workbook ignores qualifiers.
@@ -312,6 +292,12 @@ tFormulaOutcome EvaluateFormula(tWorksheet& sheet, tCellFormula& cell) {
     const bool changed = cell.SetValue(evaluation.Value(), evaluation.Context().flags);
     if (changed) sheet.SetModified(true);
     return Finish(sheet, evaluation, formula, changed);
+}
+
+tCheckedRun RunCheckedLoop(tWorksheet& sheet, const tCompiledFormula& formula) {
+    tEvaluation evaluation(sheet, formula, formula.row);
+    evaluation.Run();
+    return {evaluation.Value(), evaluation.Context().flags};
 }
 
 }  // namespace zp

@@ -16,4 +16,12 @@ struct tFormulaOutcome {
 // are reported as they are written. A procedure that is already running is passed over.
 tFormulaOutcome EvaluateFormula(tWorksheet& sheet, tCellFormula& cell);
 
+// The value and state that the checked loop, which runs all code but that of arithmetic, gives the
+// expression in the formula's own cell, with nothing stored. For arithmetic code the two loops must agree.
+struct tCheckedRun {
+    double value = 0;
+    tCellState flags = 0;
+};
+tCheckedRun RunCheckedLoop(tWorksheet& sheet, const tCompiledFormula& formula);
+
 }  // namespace zp

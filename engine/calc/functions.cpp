@@ -36,23 +36,22 @@ decltype(auto) Unpack(const tEvalArg& argument) {
     }
 }
 
-// Calls the routine with the fixed values and then the arguments. A procedure's value is 0.
+// Calls the routine with the fixed values and then the arguments, each unpacked as its parameter's type
+// asks. A procedure's value is 0.
 template <class Result, class... Parameter, class... Fixed>
 double Invoke(Result (*routine)(Parameter...), const tEvalArgs& arguments, Fixed&&... fixed) {
-    return [&]<std::size_t... i>(std::index_sequence<i...>)->double {
-        using tParameters = std::tuple<Parameter...>;
-        const auto call = [&] {
-            return routine(fixed...,
-                           Unpack<std::tuple_element_t<sizeof...(Fixed) + i, tParameters>>(arguments[i])...);
-        };
-        if constexpr (std::is_void_v<Result>) {
-            call();
-            return 0;
-        } else {
-            return call();
-        }
+    using tParameters = std::tuple<Parameter...>;
+    constexpr std::size_t kFixedCount = sizeof...(Fixed);
+    const auto call = [&]<std::size_t... i>(std::index_sequence<i...>) {
+        return routine(fixed..., Unpack<std::tuple_element_t<kFixedCount + i, tParameters>>(arguments[i])...);
+    };
+    constexpr auto kArgumentIndexes = std::make_index_sequence<sizeof...(Parameter) - kFixedCount>();
+    if constexpr (std::is_void_v<Result>) {
+        call(kArgumentIndexes);
+        return 0;
+    } else {
+        return call(kArgumentIndexes);
     }
-    (std::make_index_sequence<sizeof...(Parameter) - sizeof...(Fixed)>());
 }
 
 // For a routine that needs nothing but the arguments.
@@ -127,8 +126,6 @@ void RunProgram(tEvalContext& context, tEvalArg range, std::string_view programT
 
 constexpr double kDefaultTolerance = 1e-5;
 
-constexpr bool kReadsPlace = true;
-
 // clang-format off
 constexpr tOperation kStatisticTable[] = {
     Statistic<tStatistic::Mean>("mean"),
@@ -150,14 +147,14 @@ constexpr tOperation kStatisticTable[] = {
 
 constexpr tOperation kFunctionTable[] = {
     {1,  "pi",           {},                               Plain<Pi>},
-    {2,  "row",          {},                               InContext<RowNumber>, 0, 0, 0, kReadsPlace},
-    {3,  "col",          {},                               InContext<ColumnNumber>, 0, 0, 0, kReadsPlace},
+    {2,  "row",          {},                               InContext<RowNumber>, {.readsPlace = true}},
+    {3,  "col",          {},                               InContext<ColumnNumber>, {.readsPlace = true}},
     {4,  "rand",         {},                               Plain<NextRandom>},
     {5,  "rmm",          {Chemical},                       InContext<MassOf>},
-    {6,  "cell",         {Number, Number},                 InContext<CellValue>, 0, 0, FF_REFERENCES},
+    {6,  "cell",         {Number, Number},                 InContext<CellValue>, {.flags = FF_REFERENCES}},
     {7,  "depth",        {Number, Number},                 Plain<DepthFromPressure>},
     {8,  "pressure",     {Number, Number},                 Plain<PressureFromDepth>},
-    {9,  "temperature",  {Number, Number, Number, Number}, Plain<TempFromSigma>, 2, 0},
+    {9,  "temperature",  {Number, Number, Number, Number}, Plain<TempFromSigma>, {.optionalCount = 2}},
     {10, "correl",       {Range, Columns},                 InContext<EvalCorrelCovar, tPairStatistic::Correlation>},
     {11, "covar",        {Range, Columns},                 InContext<EvalCorrelCovar, tPairStatistic::Covariance>},
     {12, "oxygen",       {Number, Number},                 Plain<OxygenSolubility>},
@@ -188,15 +185,15 @@ constexpr tOperation kProcedureTable[] = {
     {4,  "invert",       {Range},                  InContext<RunInvert>},
     {5,  "eigen",        {Range},                  InContext<RunEigen>},
     {6,  "external",     {Range, Program},         InContext<RunProgram>},
-    {7,  "FFT",          {Range, Number},          InContext<RunFFT, tFFTKind::Transform>, 1, 1},
-    {8,  "smoothFFT",    {Range, Number},          InContext<RunFFT, tFFTKind::Smooth>, 1, 1},
-    {9,  "smooth",       {Range, Integer},         InContext<RunSmooth>, 1, 1},
+    {7,  "FFT",          {Range, Number},          InContext<RunFFT, tFFTKind::Transform>, {.optionalCount = 1, .defaultValue = 1}},
+    {8,  "smoothFFT",    {Range, Number},          InContext<RunFFT, tFFTKind::Smooth>, {.optionalCount = 1, .defaultValue = 1}},
+    {9,  "smooth",       {Range, Integer},         InContext<RunSmooth>, {.optionalCount = 1, .defaultValue = 1}},
     {10, "minimize",     {Range, Range},           Iterative<RunMinimize>},
     {11, "histogram",    {Range, Number},          InContext<RunHistogram>},
     {12, "put",          {Target, Number},         InContext<RunPut>},
-    {13, "root",         {Range, Target, Number},  Iterative<RunRoot>, 1, kDefaultTolerance},
-    {14, "loop",         {Range, Target, Number},  Iterative<RunLoop>, 1, kDefaultTolerance},
-    {15, "regression",   {Range, Range, Integer},  InContext<RunRegression>, 1, 1},
+    {13, "root",         {Range, Target, Number},  Iterative<RunRoot>, {.optionalCount = 1, .defaultValue = kDefaultTolerance}},
+    {14, "loop",         {Range, Target, Number},  Iterative<RunLoop>, {.optionalCount = 1, .defaultValue = kDefaultTolerance}},
+    {15, "regression",   {Range, Range, Integer},  InContext<RunRegression>, {.optionalCount = 1, .defaultValue = 1}},
     {16, "solve",        {Range, Range, Range},    InContext<RunSolve>},
     {17, "RungeKutta",   {Range, Number, Integer}, Iterative<RunRungeKutta>},
 };

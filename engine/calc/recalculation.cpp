@@ -34,7 +34,7 @@ tEntryKind EntryKind(const tCellEmpty& cell) {
 // The formula in the cell, if there is one that is to be evaluated.
 tCellFormula* FormulaToRecalculate(tCellEmpty* cell, bool forced) {
     tCellFormula* formula = cell ? cell->AsFormula() : nullptr;
-    if (!formula || (!forced && !formula->Formula().ReadsCellsOrPlace())) return nullptr;
+    if (!formula || (!forced && !formula->Formula().code.ReadsCellsOrPlace())) return nullptr;
     return formula;
 }
 

@@ -164,9 +164,14 @@ public:
     tInstruction end() const { return tInstruction(Bytes().data() + Bytes().size()); }
 
     bool IsCopyOf(const tByteCode& other) const { return block_ == other.block_; }
-    // These are read from the code, whatever the flags of a formula say.
+    // What the code does, found in one walk when it is made. A formula's flags follow from these.
     bool CallsProcedure() const { return block_ && block_->callsProcedure; }
     bool HasRepeatClause() const { return block_ && block_->repeats; }
+    // A reference, or a function that reads cells by their numbers.
+    bool ReadsCells() const { return block_ && block_->readsCells; }
+    // Whether another run may give another result: the code reads cells, or its result or the rows that its
+    // repeat clause writes depend on its place.
+    bool ReadsCellsOrPlace() const { return block_ && (block_->readsCells || block_->readsPlace); }
     // Only numbers, unqualified cells that are fetched at once, and operators, with at most a comment after
     // them, as most formulas are; the stack never overflows and ends with one entry.
     bool IsArithmetic() const { return block_ && block_->arithmetic; }
@@ -178,6 +183,8 @@ private:
         std::uint16_t length;
         bool callsProcedure : 1;
         bool repeats : 1;
+        bool readsCells : 1;
+        bool readsPlace : 1;
         bool arithmetic : 1;
     };
 

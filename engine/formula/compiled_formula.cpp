@@ -7,7 +7,6 @@
 #include "engine/base/text.h"
 #include "engine/formula/code_check.h"
 #include "engine/formula/code_writer.h"
-#include "engine/formula/operations.h"
 
 namespace zp {
 
@@ -27,7 +26,9 @@ tCompiledFormula tCompiledFormula::Load(tInStream& in) {
         code = {buffer.data(), 1 + length};
         sound = IsSoundCode(code);
     }
-    if (in.Check(sound)) formula.code = tByteCode(code);
+    if (!in.Check(sound)) return formula;
+    formula.code = tByteCode(code);
+    formula.flags = WithCodeFlags(formula.flags, formula.code);
     return formula;
 }
 
@@ -37,15 +38,6 @@ void tCompiledFormula::Store(tOutStream& out) const {
     out.WriteI16(row);
     out.WriteU16(static_cast<int>(code.Bytes().size()));
     out.Write(code.Bytes());
-}
-
-bool tCompiledFormula::ReadsCellsOrPlace() const {
-    if (Has(FF_REFERENCES)) return true;
-    for (const tInstruction at : code) {
-        if (at.Opcode() == OP_REPEAT) return true;
-        if (at.Opcode() == OP_FUNCTION && OperationAt(at).readsPlace) return true;
-    }
-    return false;
 }
 
 tRenameResult RENAMESHEETREFS(tCompiledFormula& formula, std::string_view oldName, std::string_view newName) {

@@ -31,15 +31,21 @@ struct tCompiledFormula {
     void Store(tOutStream& out) const;
 
     bool Has(tFormulaFlags mask) const { return (flags & mask) != 0; }
-    // Whether another evaluation may give another result: the formula reads cells, or its result or the rows
-    // that its repeat clause writes depend on its place.
-    bool ReadsCellsOrPlace() const;
     tCellPosition Position() const { return {column, row}; }
     void MoveTo(tCellPosition position) {
         column = static_cast<std::int16_t>(position.column);
         row = static_cast<std::int16_t>(position.row);
     }
 };
+
+// The flags that tell what the code does; they are derived from it, never trusted from a file.
+inline constexpr tFormulaFlags kCodeFlags = FF_REFERENCES | FF_PROCEDURE;
+
+// The flags with those of kCodeFlags as the code gives them.
+inline tFormulaFlags WithCodeFlags(tFormulaFlags flags, const tByteCode& code) {
+    return static_cast<tFormulaFlags>((flags & ~kCodeFlags) | (code.ReadsCells() ? FF_REFERENCES : 0) |
+                                      (code.CallsProcedure() ? FF_PROCEDURE : 0));
+}
 
 enum class tRenameResult { NotNamed, Renamed, TooLong };
 

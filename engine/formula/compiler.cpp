@@ -89,6 +89,7 @@ tCompilation tCompiler::Compile() {
 
 tCompilation tCompiler::Result(tFormulaFlags flags, std::span<const std::uint8_t> code) const {
     tCompilation result{{.flags = flags, .code = tByteCode(code)}};
+    if (!code.empty()) result.formula.flags = WithCodeFlags(flags, result.formula.code);
     result.formula.MoveTo(cell_);
     return result;
 }
@@ -227,16 +228,16 @@ bool tCompiler::UnaryCall(const tUnaryOperation& operation) {
 bool tCompiler::Call(tOpcode opcode, const tOperation& operation) {
     scanner_.EndElement();
     if (!operation.Arguments().empty() && !(Expect("(") && Arguments(operation) && Expect(")"))) return false;
-    flags_ |= operation.flags;
+    flags_ |= operation.options.flags;
     return EmitOperation(opcode, operation.code);
 }
 
 bool tCompiler::Arguments(const tOperation& operation) {
     const auto kinds = operation.Arguments();
-    const std::size_t required = kinds.size() - operation.optionalCount;
+    const std::size_t required = kinds.size() - operation.options.optionalCount;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         if (i == required && scanner_.Peek() != ',') {
-            for (; i < kinds.size(); ++i) code_.EmitNumber(operation.defaultValue);
+            for (; i < kinds.size(); ++i) code_.EmitNumber(operation.options.defaultValue);
             break;
         }
         if ((i > 0 && !Expect(",")) || !Argument(kinds[i])) return false;

@@ -46,16 +46,21 @@ enum class tArgKind { None, Number, Integer, Range, Columns, Target, Chemical, P
 inline constexpr int kMaxArguments = 4;
 using tEvalArgs = std::array<tEvalArg, kMaxArguments>;
 
+// What a row of the tables may add to its keyword, arguments and routine; the tables name each one.
+struct tOperationOptions {
+    int optionalCount = 0;  // the last so many arguments may be left out, all together
+    double defaultValue = 0;
+    tFormulaFlags flags = 0;  // those that its arguments do not bring
+    bool readsPlace = false;  // the result depends on the cell that is evaluated
+};
+
 // A function, a statistic or a procedure.
 struct tOperation {
     int code;
     std::string_view keyword;
     std::array<tArgKind, kMaxArguments> argumentKinds;
     double (*evaluate)(tEvalContext& context, const tEvalArgs& arguments);
-    int optionalCount = 0;  // the last so many arguments may be left out, all together
-    double defaultValue = 0;
-    tFormulaFlags flags = 0;  // those that its arguments do not bring
-    bool readsPlace = false;  // the result depends on the cell that is evaluated
+    tOperationOptions options;
 
     constexpr std::span<const tArgKind> Arguments() const {
         return {argumentKinds.begin(), std::ranges::find(argumentKinds, tArgKind::None)};

@@ -19,24 +19,8 @@ constexpr std::string_view kNotAvailable = "NAN";
 
 // The fewest digits that read back as the value.
 std::string ExactText(double magnitude) {
-    constexpr int kMaxExponent = 307;  // that the compiler reads
     std::array<char, 32> buffer;
-    const auto write = [&](auto... format) {
-        return std::string(buffer.data(),
-                           std::to_chars(buffer.begin(), buffer.end(), magnitude, format...).ptr);
-    };
-    if (std::string text = write(); StrToReal(text)) return text;
-
-    // The exponent is out of bounds, so the point has to move.
-    std::string digits = write(std::chars_format::scientific);
-    const int exponent = StrToInt(digits.substr(digits.find('e') + 1)).value_or(0);
-    digits.resize(digits.find('e'));
-    std::erase(digits, '.');
-    if (exponent < 0)
-        return "0." + CharStr('0', -exponent - kMaxExponent - 1) + digits + "e-" + IntToText(kMaxExponent);
-    const std::size_t wholeDigits = 1 + exponent - kMaxExponent;
-    digits.resize(std::max(digits.size(), wholeDigits), '0');
-    return digits.insert(wholeDigits, ".") + "e+" + IntToText(kMaxExponent);
+    return std::string(buffer.data(), std::to_chars(buffer.begin(), buffer.end(), magnitude).ptr);
 }
 
 // As a cell shows it with all its digits, unless those are too few to give the same number back.

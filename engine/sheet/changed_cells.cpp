@@ -1,7 +1,8 @@
 #include "engine/sheet/changed_cells.h"
 
-#include <algorithm>
 #include <utility>
+
+#include "engine/base/cell_rectangle.h"
 
 namespace zp {
 namespace {
@@ -12,12 +13,12 @@ tChangedRange PendingRange;  // its flags are 0 while nothing is pending
 
 void NotifyCellsChanged(int firstColumn, int firstRow, int lastColumn, int lastRow, int flags) {
     tChangedRange& range = PendingRange;
-    if ((flags & CHANGED_RESTART) || range.flags == 0)
+    const tChangedRange added{firstColumn, firstRow, lastColumn, lastRow};
+    if ((flags & CHANGED_RESTART) || range.flags == 0) {
         range = {firstColumn, firstRow, lastColumn, lastRow, range.flags};
-    range.firstColumn = std::min(range.firstColumn, firstColumn);
-    range.firstRow = std::min(range.firstRow, firstRow);
-    range.lastColumn = std::max(range.lastColumn, lastColumn);
-    range.lastRow = std::max(range.lastRow, lastRow);
+    } else {
+        range = Union(range, added);
+    }
     range.flags |= flags | CHANGED_RESTART;
     if (flags & CHANGED_SEND) Host().CellsChanged(std::exchange(range, {}));
 }

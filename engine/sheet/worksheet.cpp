@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/base/cell_rectangle.h"
 #include "engine/base/host.h"
 #include "engine/base/text.h"
 
@@ -70,7 +71,9 @@ bool tWorksheet::PutCell(int column, int row, tCellPtr&& cell) {
         return true;
     }
     AdoptCell(column, row, *cell);
-    if (MakeColumn(column).Exchange(row, std::move(cell))) --cellsInRow_[row];
+    // AdoptCell counted the new cell, so one that it replaces no longer counts.
+    const tCellPtr replaced = MakeColumn(column).Exchange(row, std::move(cell));
+    if (replaced) --cellsInRow_[row];
     return NoteChange(true);
 }
 
@@ -119,14 +122,8 @@ void tWorksheet::PlaceFormula(tCellFormula& cell, int column, int row) {
     tCompiledFormula& formula = cell.Formula();
     if (formula.Position() == tCellPosition{column, row}) return;
     formula.MoveTo({column, row});
-    if (movedFormulas_.IsNone()) {
-        movedFormulas_ = tCellAddress::Cell(column, row);
-        return;
-    }
-    movedFormulas_.firstColumn = std::min(movedFormulas_.firstColumn, column);
-    movedFormulas_.firstRow = std::min(movedFormulas_.firstRow, row);
-    movedFormulas_.lastColumn = std::max(movedFormulas_.lastColumn, column);
-    movedFormulas_.lastRow = std::max(movedFormulas_.lastRow, row);
+    const tCellAddress place = tCellAddress::Cell(column, row);
+    movedFormulas_ = movedFormulas_.IsNone() ? place : Union(movedFormulas_, place);
 }
 
 bool tWorksheet::SetNumber(int column, int row, double value, tCellState state) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/text.h"
 #include "shell/document/input_file.h"
 #include "shell/formats/import_target.h"
 
@@ -73,10 +74,6 @@ template <class ReadLine>
 void tTextReader::ForEachLine(int firstRow, ReadLine readLine) {
     for (int row = firstRow; !AtEnd() && Admit({0, row}); ++row) readLine(TakeLine(), row);
 }
-
-// A number as a data file spells it, which may be beyond what a user may type: any exponent, subnormal
-// values, a value too small for a double (which is 0), and the largest double rounded up to the digits shown.
-std::optional<double> DataNumber(std::string_view text);
 
 // Splits a line at blanks and tabs. Each number gets a cell, and so does each run of other words.
 void ImportTextLine(tTextReader& reader, std::string_view line, tCellPosition at);

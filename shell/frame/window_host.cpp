@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "engine/base/cell_rectangle.h"
 #include "platform/qt_text.h"
 #include "shell/frame/arrow_cursor.h"
 #include "shell/frame/message_window.h"
@@ -93,12 +94,9 @@ void tWindowHost::SetProgressPosition(std::int64_t position) {
 }
 
 void tWindowHost::CellsChanged(const tChangedRange& range) {
-    const tChangedRange before = changed_.value_or(range);
-    changed_ = {.firstColumn = std::min(before.firstColumn, range.firstColumn),
-                .firstRow = std::min(before.firstRow, range.firstRow),
-                .lastColumn = std::max(before.lastColumn, range.lastColumn),
-                .lastRow = std::max(before.lastRow, range.lastRow),
-                .flags = before.flags | range.flags};
+    tChangedRange gathered = Union(changed_.value_or(range), range);
+    gathered.flags |= range.flags;
+    changed_ = gathered;
     deliverChanges_.Request();
 }
 

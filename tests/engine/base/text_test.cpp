@@ -1,5 +1,9 @@
 #include "engine/base/text.h"
 
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/encoding.h"
@@ -34,10 +38,20 @@ TEST(Text, ConvertsReals) {
         {"+1.5E+2", 150},
         {"-1e307", -1e307},
         {"1.e-6", 1e-6},
-        {"1e308", kRefused},
-        {"2.5E-308", kRefused},
         {"999e307", kRefused},
-        {"0.0001e309", kRefused},
+        // Every text that rounds to a finite double, whatever its exponent; an underflow to 0 is refused.
+        {"1e308", 1e308},
+        {"2.5E-308", 2.5e-308},
+        {"0.0001e309", 1e305},
+        {"17e307", 1.7e308},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"1.7976931348623159e308", kRefused},
+        {"-1e-310", -1e-310},
+        {"4e-324", 5e-324},
+        {"2e-324", kRefused},
+        {"1e-400", kRefused},
+        {"1e99999999999999999999", kRefused},
+        {"0e99999999999999999999", 0},
         {"e", kRefused},
         {"1e", kRefused},
         {"-", kRefused},
@@ -50,6 +64,42 @@ TEST(Text, ConvertsReals) {
     for (const auto& [text, value] : kCases) EXPECT_EQ(StrToReal(text), value) << text;
     EXPECT_EQ(StrToSingle("0.25"), 0.25F);
     EXPECT_EQ(StrToSingle("2e38"), kRefused);
+}
+
+// The values are those of a correctly rounded conversion, as Python's float() gives them.
+TEST(Text, ConvertsNumbersOfDataFiles) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const std::string ones = "1" + std::string(400, '0');
+    const std::string tenths = "0." + std::string(400, '0') + "1";
+    const std::pair<std::string, std::optional<double>> kCases[] = {
+        {" 12\t", 12},
+        {"1e-320", 1e-320},
+        // Too small for a double: 0, even with an exponent of any length, or a mantissa that outweighs it.
+        {"1e-400", 0},
+        {"1e-99999999999999999999", 0},
+        {"2e-324", 0},
+        {tenths + "e50", 0},
+        // The largest double, rounded up to the digits shown.
+        {"1.8e308", kLargest},
+        {"-1.79769313486232E+0308", -kLargest},
+        {"2e308", kLargest},
+        // Beyond the doubles it is no number, however far.
+        {"1.9e308", kRefused},
+        {"1e309", kRefused},
+        {"1e5000", kRefused},
+        {"-1e5000", kRefused},
+        {"1e99999999999999999999", kRefused},
+        {"-1e99999999999999999999", kRefused},
+        {"0.000001e5000", kRefused},
+        {ones + "e-50", kRefused},
+        {"inf", kRefused},
+        {"-nan", kRefused},
+        {"1e", kRefused},
+        {"", kRefused},
+    };
+    for (const auto& [text, value] : kCases) EXPECT_EQ(DataNumber(text), value) << text;
+    EXPECT_TRUE(std::signbit(*DataNumber("-1e-400")));
+    EXPECT_FALSE(std::signbit(*DataNumber("1e-400")));
 }
 
 TEST(Text, TrimsPadsAndCompares) {

@@ -1,10 +1,19 @@
+#include "engine/calc/evaluator.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "engine/calc/arithmetic.h"
+#include "engine/formula/compiler.h"
+#include "engine/formula/printer.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/test_sheets.h"
 
@@ -264,6 +273,97 @@ TEST_F(Evaluator, RecalculationGivesTheBitsOfThePlainArithmetic) {
             << row;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(sheet.Value("D" + at)), std::bit_cast<std::uint64_t>(d))
             << row;
+    }
+}
+
+// Arithmetic code runs in a loop of its own; the checked loop must give it the same value, state and log.
+TEST_F(Evaluator, BothLoopsGiveArithmeticTheSameValueStateAndLog) {
+    sheet.Enter("A1", "2");
+    sheet.Enter("A2", "text");
+    sheet.Enter("A3", "=1/0");
+    sheet.Enter("A4", "0");
+    sheet.SetNumber(0, 6, -0.0);
+    sheet.Enter("A6", "1e308");
+    sheet.Enter("A8", "=nan");
+    sheet.Enter("A9", "5e-324");
+    constexpr double kAny = std::numeric_limits<double>::quiet_NaN();
+    constexpr tCellState kFails = CS_ERROR;
+    constexpr tCellState kAbsent = CS_NOT_AVAILABLE;
+    const struct {
+        const char* formula;
+        tCellPosition at;  // where the formula stands when it runs; it was typed in B5
+        double value;
+        tCellState flags;
+    } kCases[] = {
+        {"=A1*3+1", {1, 4}, 7, 0},
+        {"=A2+1", {1, 4}, kAny, kAbsent},
+        {"=A5*2", {1, 4}, kAny, kAbsent},
+        {"=#A5*2", {1, 4}, 0, 0},
+        {"=#A2+1", {1, 4}, 1, 0},
+        {"=A3+1", {1, 4}, kAny, kAbsent},
+        {"=#A3+1", {1, 4}, 1, 0},
+        {"=A8*2", {1, 4}, kAny, kAbsent},
+        {"=A6*10", {1, 4}, kAny, kFails},
+        {"=A6+A6", {1, 4}, kAny, kFails},
+        {"=-A6-A6", {1, 4}, kAny, kFails},
+        {"=A6^2", {1, 4}, kAny, kFails},
+        {"=A4/A4", {1, 4}, kAny, kFails},
+        {"=A1/A4", {1, 4}, kAny, kFails},
+        {"=sqrt(-A1)+1", {1, 4}, kAny, kFails},
+        {"=ln(A4)", {1, 4}, kAny, kFails},
+        {"=exp(A6)", {1, 4}, kAny, kFails},
+        {"=A7", {1, 4}, -0.0, 0},
+        {"=A4*-1", {1, 4}, -0.0, 0},
+        {"=-A4", {1, 4}, -0.0, 0},
+        {"=A9/2", {1, 4}, 0, 0},
+        {"=A9*A1-A9", {1, 4}, 5e-324, 0},
+        {"=1+A1*(A1-(A1*A1))", {1, 4}, -3, 0},
+        // Moved to the top row, the relative reference points above the sheet.
+        {"=A1+1", {1, 0}, kAny, kAbsent},
+        {"=#A1+1", {1, 0}, 1, 0},
+        {"=$A$1+1", {1, 0}, 3, 0},
+        {"=WB9999*2", {1, 4}, kAny, kAbsent},
+        {"=#WB9999*2", {1, 4}, 0, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.formula);
+        tCompiledFormula formula = PARSE(c.formula, {1, 4}).formula;
+        formula.MoveTo(c.at);
+        // Typed in again where it has moved to, a reference above the sheet is to no cell at all.
+        for (const tCompiledFormula& run : {formula, PARSE(FORMULA_OF(formula), c.at).formula}) {
+            ASSERT_TRUE(run.code.IsArithmetic()) << FORMULA_OF(run);
+            host.log.clear();
+            const tCheckedRun checked = RunCheckedLoop(sheet, run);
+            const std::vector<std::string> checkedLog = std::exchange(host.log, {});
+            tArithmetic arithmetic(sheet, run);
+            const double value = arithmetic.Run(run.code);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(checked.value));
+            EXPECT_EQ(arithmetic.Flags(), checked.flags);
+            EXPECT_EQ(host.log, checkedLog);
+            EXPECT_EQ(checked.flags, c.flags);
+            EXPECT_EQ(checkedLog.size(), c.flags == kFails ? 1U : 0U);
+            if (!std::isnan(c.value)) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.value));
+            }
+            EXPECT_EQ(MathError, MATH_OK);
+        }
+    }
+
+    // A reference to no cell, as a file may hold one, is not available, even with the "#" default.
+    for (const char* typed : {"=#A1+1", "=A1*2"}) {
+        tCompiledFormula formula = PARSE(typed, {1, 4}).formula;
+        std::vector<std::uint8_t> bytes(formula.code.Bytes().begin(), formula.code.Bytes().end());
+        for (const tInstruction at : formula.code) {
+            if (at.Opcode() == OP_CELL)
+                bytes[at.Bytes().data() - formula.code.Bytes().data() + 1] |= ADDR_NONE;
+        }
+        formula.code = tByteCode(bytes);
+        ASSERT_TRUE(formula.code.IsArithmetic());
+        const tCheckedRun checked = RunCheckedLoop(sheet, formula);
+        tArithmetic arithmetic(sheet, formula);
+        arithmetic.Run(formula.code);
+        EXPECT_EQ(checked.flags, CS_NOT_AVAILABLE) << typed;
+        EXPECT_EQ(arithmetic.Flags(), CS_NOT_AVAILABLE) << typed;
     }
 }
 

@@ -63,6 +63,47 @@ TEST(Compiler, WritesTheStoredByteCode) {
     EXPECT_THAT(host.errors, testing::IsEmpty());
 }
 
+// The facts come from one walk of the code, and the flags of kCodeFlags follow from them.
+TEST(Compiler, TheCodeTellsWhatItDoes) {
+    const struct {
+        const char* entry;
+        bool procedure, repeats, readsCells, readsCellsOrPlace, arithmetic;
+    } kCases[] = {
+        {"=1+2*3; note", false, false, false, false, true},
+        {"=-a1*#$b$2", false, false, true, true, true},
+        {"=Sheet2!a1+1", false, false, true, true, false},
+        {"=mean(a1..a5)", false, false, true, true, false},
+        {"=cell(1,2)", false, false, true, true, false},
+        {"=row*2", false, false, false, true, false},
+        {"=rand", false, false, false, false, false},
+        {"=1, +3", false, true, false, true, false},
+        {"=a1, all", false, true, true, true, false},
+        {"=initrand(1)", true, false, false, false, false},
+        {"=put(a1, 2)", true, false, true, true, false},
+        {"=nan", false, false, false, false, false},
+    };
+    tRecordingHost host;
+    for (const auto& c : kCases) {
+        const tCompiledFormula formula = PARSE(c.entry, kB5).formula;
+        const tByteCode& code = formula.code;
+        EXPECT_EQ(code.CallsProcedure(), c.procedure) << c.entry;
+        EXPECT_EQ(code.HasRepeatClause(), c.repeats) << c.entry;
+        EXPECT_EQ(code.ReadsCells(), c.readsCells) << c.entry;
+        EXPECT_EQ(code.ReadsCellsOrPlace(), c.readsCellsOrPlace) << c.entry;
+        EXPECT_EQ(code.IsArithmetic(), c.arithmetic) << c.entry;
+        EXPECT_EQ(formula.Has(FF_PROCEDURE), c.procedure) << c.entry;
+        EXPECT_EQ(formula.Has(FF_REFERENCES), c.readsCells) << c.entry;
+    }
+    EXPECT_THAT(host.errors, testing::IsEmpty());
+
+    // Cut short, as the code of a refused entry may be, it is arithmetic only where "=a1" ends, and the walk
+    // stays inside it.
+    const tCompiledFormula whole = PARSE("=a1+1", kB5).formula;
+    const std::size_t cell = FixedSize(OP_CELL) + FixedSize(OP_FETCH);
+    for (std::size_t length = 1; length < whole.code.Bytes().size(); ++length)
+        EXPECT_EQ(tByteCode(whole.code.Bytes().first(length)).IsArithmetic(), length == cell) << length;
+}
+
 TEST(Compiler, ShowsTheFirstErrorAndItsPlace) {
     const struct {
         const char* entry;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 
 #include "engine/base/out_stream.h"
@@ -105,6 +106,37 @@ TEST(WorksheetStream, MendsWhatLosesNothing) {
     EXPECT_EQ(Loaded(SampleWith("0000 0C00 0000", "0000 0000 0000"))->ColumnWidth(0), kMinColumnWidth);
     EXPECT_EQ(Loaded(SampleWith("18 0200 0000", "18 0900 0900"))->CellEditText(2, 0), "=-A1");
     EXPECT_EQ(Loaded(SampleWith("F83F", "F87F"))->GetCell(0, 0)->GetState(), CS_ERROR);
+}
+
+// C1 holds "=-A1". Whatever its stored flags say of references and procedures, the code decides.
+TEST(WorksheetStream, DerivesTheFlagsOfAFormulaFromItsCode) {
+    for (const char* flags : {"38", "10", "30", "18"}) {
+        const auto loaded = Loaded(SampleWith("18 0200 0000", std::string(flags) + " 0200 0000"));
+        ASSERT_TRUE(loaded) << flags;
+        EXPECT_EQ(loaded->GetValue(2, 0), -1.5) << flags;
+        EXPECT_EQ(loaded->GetCell(2, 0)->KindName(), "Formula") << flags;
+        EXPECT_EQ(Stored(*loaded), Hex(kSample)) << flags;
+        loaded->SetNumber(0, 0, 4);
+        loaded->RecalcRange(Range("C1"), false);
+        EXPECT_EQ(loaded->GetValue(2, 0), -4) << flags;
+    }
+
+    // A procedure keeps no value in a file, whether or not its flag says it is one.
+    tTestSheet sheet;
+    sheet.Enter("A1", "=initrand(1)");
+    tBytes bytes = Stored(sheet);
+    const tBytes code = Hex("03 000000000000F03F 0E 01");
+    const auto found = std::ranges::search(bytes, code);
+    ASSERT_FALSE(found.empty());
+    const auto flagsAt = found.begin() - 7;  // flags, column and row, and the length of the code
+    ASSERT_EQ(*flagsAt, FF_PROCEDURE);
+    *flagsAt = 0;
+    std::fill_n(flagsAt - 8, 8, 0x40);  // the value before it
+    const auto loaded = Loaded(bytes);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->GetCell(0, 0)->KindName(), "Procedure");
+    EXPECT_EQ(loaded->GetValue(0, 0), 0);
+    EXPECT_EQ(Stored(*loaded), Stored(sheet));
 }
 
 TEST(WorksheetStream, ReadsLongChainsWithoutRecursion) {

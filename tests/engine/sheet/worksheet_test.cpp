@@ -1,5 +1,10 @@
 #include "engine/sheet/worksheet.h"
 
+#include <bit>
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/recording_host.h"
@@ -90,6 +95,32 @@ TEST(Worksheet, IsModifiedByEveryChangeAndNothingElse) {
         c.run(sheet);
         EXPECT_EQ(sheet.IsModified(), c.modifies) << c.action;
     }
+}
+
+// Whatever finite double a cell holds, its edit text entered again is a number, typed plain or as a formula.
+TEST(Worksheet, EditingANumberKeepsANumber) {
+    tRecordingHost host;
+    tTestSheet sheet;
+    std::vector<double> values = {1.5e308, -1.7976931348623157e308, 2.3e-308, 1e-310, 5e-324, 17e307};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 300; ++i) {
+        const double value = std::bit_cast<double>(random());
+        if (std::isfinite(value)) values.push_back(value);
+    }
+    for (const double value : values) {
+        sheet.SetNumber(0, 0, value);
+        const std::string text = sheet.CellEditText(0, 0);
+        EXPECT_EQ(sheet.Enter("A1", text).kind, tEntryKind::Constant) << text;
+        EXPECT_NEAR(sheet.Value("A1") / value, 1, 1e-14) << text;
+        EXPECT_NE(sheet.Enter("A2", "=" + text).kind, tEntryKind::Refused) << text;
+        EXPECT_EQ(sheet.Value("A2"), sheet.Value("A1")) << text;
+    }
+    EXPECT_EQ(sheet.Enter("A3", "=1.8e308").kind, tEntryKind::Refused);
+    EXPECT_EQ(sheet.Enter("A3", "=1e-400").kind, tEntryKind::Refused);
+    EXPECT_THAT(host.errors,
+                testing::Each("Invalid number constant (must be in Range 5.0e-324 to 1.7e308)."));
+    EXPECT_EQ(host.errors.size(), 2U);
+    EXPECT_EQ(sheet.Enter("A3", "1e309").kind, tEntryKind::Text);
 }
 
 TEST(Worksheet, FormatComesFromTheCellThenTheRunsThenTheColumn) {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "shell/formats/exchange_file.h"
 #include "tests/support/cell_listing.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/test_files.h"
@@ -66,6 +67,37 @@ TEST(Import, Csv) {
               {"1,,,\n2,3", "WB1=1 WB2=2", 4011, "WB1"},
               {"1\n2", "A9999=1", 4010, "A9999"},
           });
+}
+
+// A number beyond the doubles is kept as the text it was, however large, and one too small for them is 0.
+TEST(Import, KeepsANumberBeyondTheDoublesAsText) {
+    const std::string numbers[] = {"1e5000", "-1e5000", "1e99999999999999999999",
+                                   "1e309",  "1e-400",  "-1.8e308"};
+    const std::string cells =
+        "A1=<1e5000> B1=<-1e5000> C1=<1e99999999999999999999> D1=<1e309> E1=0 "
+        "F1=-1.7976931348623157e+308";
+    const auto joined = [&](const std::string& separator) {
+        std::string line;
+        for (const std::string& number : numbers) line += (line.empty() ? "" : separator) + number;
+        return line;
+    };
+    // Free text gives a run of words one cell.
+    Check(
+        ImportText, "in.txt",
+        {{joined(" "), "A1=<1e5000 -1e5000 1e99999999999999999999 1e309> B1=0 C1=-1.7976931348623157e+308"}});
+    Check(ImportCSV, "in.csv", {{joined(","), cells}});
+    std::string dif = "TABLE\n0,1\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n";
+    for (const std::string& number : numbers) dif += "0," + number + "\nV\n";
+    test::tRecordingHost host;
+    test::tTestSheet sheet;
+    EXPECT_TRUE(ImportDIF({"in.dif", dif + "-1,0\nEOD\n"}, {}, sheet));
+    EXPECT_EQ(test::Listing(sheet), "E1=0 F1=-1.7976931348623157e+308");
+    EXPECT_EQ(host.log.size(), 4U);
+
+    test::tTestSheet answer;
+    EXPECT_TRUE(ReadExchangeFile({"EXTERNAL.DAT", joined("\t") + "\n"}, {}, answer,
+                                 [](tCellPosition) { return true; }));
+    EXPECT_EQ(test::Listing(answer), cells);
 }
 
 TEST(Import, Dif) {
