@@ -68,7 +68,11 @@ TEST_F(Texts, ATextLargerThanThePaperStartsAtItsMargin) {
     Draw();
     for (const tChartObject* text : wideTexts)
         EXPECT_NEAR(text->Box().x1, kPaperClearance, 0.5) << text->GetTypeName();
-    EXPECT_NEAR(upright->Box().y2, paper.y - kPaperClearance, 0.5);
+    // It reads upwards, so it starts at the bottom margin.
+    EXPECT_NEAR(upright->Box().y1, kPaperClearance, 0.5);
+    upright->Rotate(180);
+    Draw();
+    EXPECT_NEAR(upright->Box().y2, paper.y - kPaperClearance, 0.5) << "reading downwards";
     EXPECT_NEAR(pageTitle->Box().y1, 15000, 0.5) << "the height the user chose";
     EXPECT_EQ(pageTitle->Anchor(), (tPoint{10000, 15000})) << "it is not moved for good";
 
@@ -272,16 +276,27 @@ TEST_F(Texts, ACalloutsLeaderLeavesTheSideThatFacesItsPoint) {
     }
 }
 
-TEST_F(Texts, ACalloutOfAPointNearTheEdgeStaysOnThePaper) {
+// Drawing leaves a callout where its point and the user put it. Its command brings a new one onto the paper,
+// as the user would move it, and there it stays.
+TEST_F(Texts, ACalloutOfAPointNearTheEdgeLandsOnThePaperWhenAsked) {
     AddAxes();
     AddVector("V");
     auto* callout = chart->InsertNew<tCallout>("V");
     const tPoint paper = GetPaperSize(page.Settings().flags);
     chart->SetAnchor(-8700, paper.y - 8300);  // the last point lies 3 mm from the upper left corner
     Draw();
+    EXPECT_LT(callout->Box().x1, 0);
+    EXPECT_EQ(callout->Offset(), tPoint{});
+
+    callout->LandOnPaper();
+    Draw();
     const tBox box = callout->Box();
     EXPECT_GE(box.x1, 0);
     EXPECT_LE(box.y2, paper.y);
+    const tPoint offset = callout->Offset();
+    Draw();
+    EXPECT_EQ(callout->Offset(), offset);
+    EXPECT_EQ(callout->Box(), box);
 }
 
 TEST_F(Texts, ACalloutFollowsItsDialogAndItsData) {
