@@ -242,6 +242,11 @@ TEST_F(Chart, WhatStandsOnThePageWithoutAChartIsNotLaidOutWhenDrawnAlone) {
 TEST_F(Chart, APageOfTheEarlierLayoutDrawsAndSavesUnchanged) {
     constexpr float kMillimetre = 100;
     constexpr int kLargestPaper = 3;
+    const auto drawOwn = [](tChartPage& drawn) {
+        tRecordingDevice device;
+        tGraphicsPort port(drawn.Settings(), device);
+        drawn.Draw(port);
+    };
     for (const int orientation : {0, PGS_PORTRAIT}) {
         for (const bool halfOff : {false, true}) {
             tChartPage laidOut(&book, "Chart1");
@@ -265,17 +270,19 @@ TEST_F(Chart, APageOfTheEarlierLayoutDrawsAndSavesUnchanged) {
             settings.flags = orientation | PaperSizeFlag(kLargestPaper);
             laidOut.SetSettings(settings);
             const tPoint a4 = GetPaperSize(orientation);
-            Draw(laidOut);
+            drawOwn(laidOut);
             if (halfOff) {
                 old.MoveBy(a4.x - (old.GetLeft() + old.Size().width / 2), 0, false);
             } else {
-                major->MoveBy(0, a4.y - kMillimetre - major->Box().y2, false);
-                minor->MoveBy(a4.x - kMillimetre - minor->Box().x2, 0, false);
                 callout->MoveBy(a4.x - kMillimetre - callout->Box().x2,
                                 a4.y - kMillimetre - callout->Box().y2, false);
                 yCaption->MoveBy(a4.x - kMillimetre - yCaption->Box().x2, 0, false);
+                // The titles stand above all that is drawn before them.
+                drawOwn(laidOut);
+                major->MoveBy(0, a4.y - kMillimetre - major->Box().y2, false);
+                minor->MoveBy(a4.x - kMillimetre - minor->Box().x2, 0, false);
             }
-            Draw(laidOut);
+            drawOwn(laidOut);
             settings.flags = orientation;
             laidOut.SetSettings(settings);
             const tBytes file = Stored(laidOut);
@@ -285,12 +292,16 @@ TEST_F(Chart, APageOfTheEarlierLayoutDrawsAndSavesUnchanged) {
             auto* reopened = opened ? opened->As<tChartPage>() : nullptr;
             ASSERT_TRUE(reopened);
             reopened->SetWorkbook(&book);
-            Draw(*reopened);
+            drawOwn(*reopened);
             EXPECT_FALSE(reopened->IsModified());
             EXPECT_EQ(Stored(*reopened), file)
                 << "orientation " << orientation << (halfOff ? ", half off" : "");
             const tChart* drawn = reopened->ChildrenOfType<tChart>().front();
             EXPECT_EQ(drawn->FindAxis(2)->Caption()->GetAngle(), 90) << "it still reads upwards";
+            if (!halfOff) {
+                EXPECT_NEAR(drawn->FirstOfType(tTypeId::MajorTitle)->Box().y2, a4.y - kMillimetre, 0.5);
+                EXPECT_NEAR(drawn->FindAxis(2)->Caption()->Box().x2, a4.x - kMillimetre, 0.5);
+            }
         }
     }
 }
