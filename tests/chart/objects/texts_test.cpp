@@ -151,6 +151,35 @@ TEST_F(Texts, ABorderLiesOneMarginOutAndDoesNotTakeThePenOfWhatWasDrawnBefore) {
 }
 
 // Opaque, a framed text hides all that lies within its frame before it draws, not just the runs of letters.
+// A framed text or legend that reaches past the paper, drawn alone as for a copy or an export, has its frame
+// drawn all round it, as far as its fill and its texts go.
+TEST_F(Texts, TheFrameOfWhatReachesPastThePaperIsDrawnWholly) {
+    AddAxes();
+    AddVector("V");
+    const tPoint paper = GetPaperSize(page.Settings().flags);
+    auto* note = chart->InsertNew<tNormalText>("reaching over the edge");
+    note->SetState(OBJ_BORDER, true);
+    note->SetAnchor(paper.x - 3000, paper.y - 300);
+    auto* legend = chart->InsertNew<tLegend>();
+    legend->SetAnchor(paper.x - 1000, 1500);
+    Draw();
+    for (tChartObject* object : std::initializer_list<tChartObject*>{note, legend}) {
+        const tRecordingDevice device = Draw(*object);
+        ASSERT_FALSE(device.lines.empty()) << object->GetTypeName();
+        tBox frame = kEmptyBox;
+        for (const auto& line : device.lines) {
+            for (const tDevicePoint point : line.points) {
+                frame = UnionBox(frame, {float(point.x), float(point.y), float(point.x), float(point.y)});
+            }
+        }
+        const tBox box = object->Box();
+        // The box holds the frame and a margin round it.
+        EXPECT_GT(frame.x2, paper.x) << object->GetTypeName();
+        EXPECT_NEAR(frame.x1 - box.x1, box.x2 - frame.x2, 1) << object->GetTypeName();
+        EXPECT_NEAR(frame.y1 - box.y1, box.y2 - frame.y2, 1) << object->GetTypeName();
+    }
+}
+
 TEST_F(Texts, AnOpaqueFrameHidesAllThatLiesWithinIt) {
     struct tDevice : tRecordingDevice {
         std::size_t shapesBeforeText = 0;
