@@ -83,6 +83,33 @@ TEST_F(Pictures, AMetaFileWithoutAWindowTakesItsSizeFromWhatItDraws) {
     EXPECT_FALSE(ParseBareMetaFile(Hex(kEmptyMetaFile)));
 }
 
+// A new picture larger than the paper shrinks to it, keeping its shape; every new one lands at the upper left
+// of the paper's margin, wherever its owner stands.
+TEST_F(Pictures, ANewPictureFitsThePaper) {
+    const tPoint paper = GetPaperSize(page.Settings().flags);
+    const tBox frame = {kPaperClearance, kPaperClearance, paper.x - kPaperClearance,
+                        paper.y - kPaperClearance};
+    const struct {
+        int width, height;
+        tDrawing* owner;
+    } kCases[] = {{40800, 26800, &page}, {40800, 26800, chart}, {5000, 90000, &page}, {3000, 2000, chart}};
+    for (const auto& c : kCases) {
+        auto* picture = c.owner->InsertNew<tMetaFilePicture>(
+            tMetaFilePictRecord{8, c.width, c.height, Hex(kEmptyMetaFile)});
+        picture->FitOnPaper({0, 0, paper.x, paper.y});
+        Draw();
+        const tBox box = picture->Box();
+        EXPECT_NEAR(box.x1, frame.x1, 1) << c.width;
+        EXPECT_NEAR(box.y2, frame.y2, 1) << c.width;
+        EXPECT_TRUE(box.x2 <= frame.x2 + 1 && box.y1 >= frame.y1 - 1) << c.width;
+        EXPECT_NEAR(box.Width() / box.Height(), double(c.width) / c.height, 1e-3) << c.width;
+        if (c.width < frame.Width() && c.height < frame.Height()) {
+            EXPECT_NEAR(box.Width(), c.width, 1) << "a picture that fits keeps its size";
+        }
+        c.owner->Free(picture);
+    }
+}
+
 TEST_F(Pictures, AFileThatCannotBeShownGivesOneErrorBox) {
     const tScratchDirectory directory;
     const tPath path = directory / "picture";
