@@ -264,6 +264,7 @@ TEST_F(Chart, APageOfTheEarlierLayoutDrawsAndSavesUnchanged) {
             auto* major = old.InsertNew<tMajorTitle>("Major title");
             auto* minor = old.InsertNew<tMinorTitle>("Minor");
             auto* callout = old.InsertNew<tCallout>("V");
+            old.InsertNew<tLegend>()->SetAnchor(15500, 12000);
             tAxisCaption* yCaption = old.FindAxis(2)->Caption();
 
             tPageSettings settings = laidOut.Settings();

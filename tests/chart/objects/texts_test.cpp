@@ -1,4 +1,6 @@
 // Where titles, free texts, legends and callouts draw, and what their dialogs change.
+#include <set>
+
 #include "chart/objects/callout.h"
 #include "chart/objects/legend.h"
 #include "chart/objects/normal_text.h"
@@ -177,6 +179,34 @@ TEST_F(Texts, TheFrameOfWhatReachesPastThePaperIsDrawnWholly) {
         EXPECT_GT(frame.x2, paper.x) << object->GetTypeName();
         EXPECT_NEAR(frame.x1 - box.x1, box.x2 - frame.x2, 1) << object->GetTypeName();
         EXPECT_NEAR(frame.y1 - box.y1, box.y2 - frame.y2, 1) << object->GetTypeName();
+    }
+}
+
+// A legend of many entries takes as many columns as keep all of them on the paper, below the corner where it
+// was put; one that fits keeps its one column.
+TEST_F(Texts, ALongLegendTakesColumnsToFitThePaper) {
+    const tPoint paper = GetPaperSize(page.Settings().flags);
+    AddAxes();
+    for (const int entries : {3, 20, 25, 40}) {
+        for (ChartVector* vector : chart->Vectors()) chart->Free(vector);
+        for (int i = 1; i <= entries; ++i) AddVector("Standard " + std::to_string(i));
+        for (const bool framed : {false, true}) {
+            auto* legend = chart->InsertNew<tLegend>();
+            legend->SetState(OBJ_BORDER, framed);
+            const tPoint corner = {16000, 13000};
+            legend->PlaceAt(corner);
+            const tRecordingDevice device = Draw();
+            const tBox box = legend->Box();
+            EXPECT_TRUE(box.x1 >= 0 && box.y1 >= 0 && box.x2 <= paper.x && box.y2 <= paper.y)
+                << entries << " entries, framed " << framed << ": " << testing::PrintToString(box);
+            EXPECT_NEAR(box.y2, corner.y, 1) << entries << " entries";
+            std::set<double> columns;
+            for (const auto& text : device.texts) {
+                if (text.text.starts_with("Standard")) columns.insert(std::round(text.start.x));
+            }
+            EXPECT_EQ(columns.size() > 1, entries > 3) << entries << " entries";
+            chart->Free(legend);
+        }
     }
 }
 
