@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/maths.h"
 #include "engine/base/number_format.h"
@@ -53,11 +54,17 @@ int DecimalsOf(double value, int power, double interval) {
     const auto magnitudeOf = [power](double x) {
         return x == 0 ? 0 : RoundLong(std::floor(std::log10(std::abs(x)))) - power;
     };
+    // A subnormal value holds fewer digits, as many as its count of the least one has.
+    const double least = std::numeric_limits<double>::denorm_min();
+    const int held = std::abs(value) < std::numeric_limits<double>::min() && value != 0
+                         ? static_cast<int>(std::floor(std::log10(std::abs(value) / least))) + 1
+                         : kAllDigits;
+    const int allDigits = std::min(kAllDigits, held);
     const int magnitude = magnitudeOf(value);
     const int wholeDigits = value == 0 || magnitude < 0 ? 0 : magnitude + 1;
     const int needed = interval == 0 ? 0 : kPartsOfInterval - magnitudeOf(interval);
     const int decimals = std::clamp(
-        std::max(kSoundDigits - wholeDigits, std::min(needed, kAllDigits - magnitude - 1)), 0, kMostDecimals);
+        std::min(std::max(kSoundDigits - wholeDigits, needed), allDigits - magnitude - 1), 0, kMostDecimals);
     if (decimals == 0) return 0;
     const std::string text = ShiftedDecimal(value, power, decimals);
     const std::size_t point = text.find('.');

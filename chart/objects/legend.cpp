@@ -167,30 +167,31 @@ void tLegend::Draw(tGraphicsPort& port) {
     port.SetTextAlign(TXA_LEFT | TXA_MIDDLE);
     port.SetOpaque(IsOpaque());
 
-    // A legend taller than the paper, or a new one that would reach below it, takes further columns. The
-    // frame adds two margins of a fifteenth of the height above and below.
+    // Rows that would reach below the paper go into further columns, unless the legend stands so low that
+    // only a few rows would fit under its top: then its columns are as tall as the paper. The frame adds two
+    // margins of a fifteenth of the height above and below.
     constexpr float kFramedToRows = 19.0f / 15;
+    constexpr float kLeastPartBelow = 0.25f;
     const tBox& paper = port.PaperBox();
     const float bottom = paper.y1 + kPaperClearance;
     const float room = HasBorder() ? kFramedToRows : 1;
-    const float depth = (paper.y2 - kPaperClearance - bottom) / room;
-
+    const float fullDepth = (paper.y2 - kPaperClearance - bottom) / room;
     tPoint first = ReferencePoint();
+    const float below = ((corner ? corner->y : first.y) - bottom) / room;
+    const float depth = below >= kLeastPartBelow * fullDepth ? std::min(below, fullDepth) : fullDepth;
     tRowLayout layout = LayOutRows(port, vectors, first, depth);
-    // A new one keeps below its corner in columns that fit across the paper, and takes a smaller font of
-    // its own where they would not; the user may change that font.
-    if (corner && corner->y - bottom > 0) {
+
+    // A new one takes a smaller font of its own where its columns would not fit across the paper; the user
+    // may change that font.
+    if (corner) {
         constexpr int kMostShrinks = 8;
         constexpr float kShrink = 0.85f;
         const float across = paper.Width() - 2 * kPaperClearance;
-        const float below = std::min(depth, (corner->y - bottom) / room);
-        tRowLayout fitted = LayOutRows(port, vectors, first, below);
-        for (int shrink = 0; shrink < kMostShrinks && BorderedBox(fitted.rows).Width() > across; ++shrink) {
+        for (int shrink = 0; shrink < kMostShrinks && BorderedBox(layout.rows).Width() > across; ++shrink) {
             SetFont(tChartFontStyle::Legend, ScaledFont(GetFont(tChartFontStyle::Legend), kShrink), false);
             port.SelectFontRecord(GetFont(tChartFontStyle::Legend));
-            fitted = LayOutRows(port, vectors, first, below);
+            layout = LayOutRows(port, vectors, first, depth);
         }
-        layout = std::move(fitted);
     }
     const tPoint laidOutFirst = first;
     tBox rows = layout.rows;

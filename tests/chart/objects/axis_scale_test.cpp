@@ -249,6 +249,14 @@ TEST(AxisSettings, LabelsNameTheirTicksToAHundredthOfAnInterval) {
     }
 }
 
+// Subnormal values hold only a few digits, and their labels show no more.
+TEST(AxisSettings, LabelsSubnormalValuesWithTheDigitsTheyHold) {
+    EXPECT_EQ(Labels(Fitted(0, 1e-320, 4e-320)),
+              "1.0\\s\xB4\\s10\\p-320\\p 1.5\\s\xB4\\s10\\p-320\\p 2.0\\s\xB4\\s10\\p-320\\p "
+              "2.5\\s\xB4\\s10\\p-320\\p 3.0\\s\xB4\\s10\\p-320\\p 3.5\\s\xB4\\s10\\p-320\\p "
+              "4.0\\s\xB4\\s10\\p-320\\p");
+}
+
 // Every other label of this axis was a fifth of an interval off with one digit fewer.
 TEST(AxisSettings, LabelsTinySpansWithEveryDigitThatDiffers) {
     EXPECT_EQ(Labels(Fitted(0, 1, 1 + 1.5e-12)),

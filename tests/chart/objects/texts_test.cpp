@@ -195,11 +195,15 @@ TEST_F(Texts, ALongLegendTakesColumnsToFitThePaper) {
             legend->SetState(OBJ_BORDER, framed);
             const tPoint corner = {16000, 13000};
             legend->PlaceAt(corner);
+            Draw();
+            EXPECT_NEAR(legend->Box().y2, corner.y, 1) << entries << " entries";
+            EXPECT_TRUE(legend->Box().x1 >= 0 && legend->Box().x2 <= paper.x) << entries << " entries";
+            // One that the user has moved down keeps above the bottom of the paper as well, where it stands.
+            legend->MoveBy(0, -2000, false);
             const tRecordingDevice device = Draw();
             const tBox box = legend->Box();
-            EXPECT_TRUE(box.x1 >= 0 && box.y1 >= 0 && box.x2 <= paper.x && box.y2 <= paper.y)
+            EXPECT_TRUE(box.y1 >= 0 && box.y2 <= corner.y - 2000 + 1)
                 << entries << " entries, framed " << framed << ": " << testing::PrintToString(box);
-            EXPECT_NEAR(box.y2, corner.y, 1) << entries << " entries";
             std::set<double> columns;
             for (const auto& text : device.texts) {
                 if (text.text.starts_with("Standard")) columns.insert(std::round(text.start.x));
