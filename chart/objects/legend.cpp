@@ -1,6 +1,7 @@
 #include "chart/objects/legend.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -181,16 +182,29 @@ void tLegend::Draw(tGraphicsPort& port) {
     const float depth = below >= kLeastPartBelow * fullDepth ? std::min(below, fullDepth) : fullDepth;
     tRowLayout layout = LayOutRows(port, vectors, first, depth);
 
-    // A new one takes a smaller font of its own where its columns would not fit across the paper; the user
-    // may change that font.
-    if (corner) {
-        constexpr int kMostShrinks = 8;
+    // A new one whose columns would not fit across the paper takes a somewhat smaller font of its own, which
+    // the user may change. Where even that is too wide, it takes columns as tall as the paper, and so comes
+    // up as far as it must, first with its font and then with smaller ones.
+    const float across = paper.Width() - 2 * kPaperClearance;
+    if (corner && BorderedBox(layout.rows).Width() > across) {
         constexpr float kShrink = 0.85f;
-        const float across = paper.Width() - 2 * kPaperClearance;
-        for (int shrink = 0; shrink < kMostShrinks && BorderedBox(layout.rows).Width() > across; ++shrink) {
-            SetFont(tChartFontStyle::Legend, ScaledFont(GetFont(tChartFontStyle::Legend), kShrink), false);
+        const std::optional<tFontRecord> own = OwnFont(tChartFontStyle::Legend);
+        const struct {
+            float depth;
+            int shrinks;
+        } kTries[] = {{depth, 3}, {fullDepth, 0}, {fullDepth, 8}};
+        for (const auto& attempt : kTries) {
+            SetFont(tChartFontStyle::Legend, own, false);
             port.SelectFontRecord(GetFont(tChartFontStyle::Legend));
-            layout = LayOutRows(port, vectors, first, depth);
+            layout = LayOutRows(port, vectors, first, attempt.depth);
+            for (int shrink = 0; shrink < attempt.shrinks && BorderedBox(layout.rows).Width() > across;
+                 ++shrink) {
+                SetFont(tChartFontStyle::Legend, ScaledFont(GetFont(tChartFontStyle::Legend), kShrink),
+                        false);
+                port.SelectFontRecord(GetFont(tChartFontStyle::Legend));
+                layout = LayOutRows(port, vectors, first, attempt.depth);
+            }
+            if (BorderedBox(layout.rows).Width() <= across) break;
         }
     }
     const tPoint laidOutFirst = first;

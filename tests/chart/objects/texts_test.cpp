@@ -196,13 +196,17 @@ TEST_F(Texts, ALongLegendTakesColumnsToFitThePaper) {
             const tPoint corner = {16000, 13000};
             legend->PlaceAt(corner);
             Draw();
-            EXPECT_NEAR(legend->Box().y2, corner.y, 1) << entries << " entries";
-            EXPECT_TRUE(legend->Box().x1 >= 0 && legend->Box().x2 <= paper.x) << entries << " entries";
+            const tBox placed = legend->Box();
+            EXPECT_TRUE(placed.x1 >= 0 && placed.y1 >= 0 && placed.x2 <= paper.x && placed.y2 <= paper.y)
+                << entries << " entries";
+            if (entries <= 25) {
+                EXPECT_NEAR(placed.y2, corner.y, 1) << entries << " entries, below its corner";
+            }
             // One that the user has moved down keeps above the bottom of the paper as well, where it stands.
             legend->MoveBy(0, -2000, false);
             const tRecordingDevice device = Draw();
             const tBox box = legend->Box();
-            EXPECT_TRUE(box.y1 >= 0 && box.y2 <= corner.y - 2000 + 1)
+            EXPECT_TRUE(box.y1 >= 0 && box.y2 <= placed.y2 - 2000 + 1)
                 << entries << " entries, framed " << framed << ": " << testing::PrintToString(box);
             std::set<double> columns;
             for (const auto& text : device.texts) {
