@@ -80,7 +80,7 @@ int tScaleEditor::MajorParts() const {
 
 tScaleEditor::tEnds tScaleEditor::SetEnds(double minimum, double maximum) {
     if (!IsUsableScale(minimum, maximum))
-        return std::isfinite(maximum - minimum) ? tEnds::TooNarrow : tEnds::TooWide;
+        return std::isfinite(minimum) && std::isfinite(maximum) ? tEnds::TooNarrow : tEnds::TooWide;
     options_.minimum = minimum;
     options_.maximum = maximum;
     SetFlag(tAxisOptions::kManualScale, true);

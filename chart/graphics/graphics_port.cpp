@@ -46,8 +46,10 @@ tPolyline CornersOf(const tPointList& list) {
 tGraphicsPort::tGraphicsPort(const tPageSettings& settings, tDevice& device, const tMapping& mapping)
     : settings_(settings), device_(device), mapping_(mapping), typeface_(device.FindFace(kSansFace).value()) {
     const tPoint paper = GetPaperSize(settings.flags);
-    page_ = clip_ = {0, 0, paper.x, paper.y};
+    page_ = {0, 0, paper.x, paper.y};
     reach_ = Widened(RectOf(page_), std::max(paper.x, paper.y));
+    unclipped_ = clip_ = {static_cast<float>(reach_.left), static_cast<float>(reach_.top),
+                          static_cast<float>(reach_.right), static_cast<float>(reach_.bottom)};
     font_.size = kFirstFontSize;
 }
 
@@ -61,9 +63,10 @@ int tGraphicsPort::DeviceTolerance() const {
 }
 
 bool tGraphicsPort::SetClipRect(const std::optional<tBox>& box) {
-    const tBox clip = !box ? page_
-                           : tBox{std::clamp(box->x1, 0.0f, page_.x2), std::clamp(box->y1, 0.0f, page_.y2),
-                                  std::clamp(box->x2, 0.0f, page_.x2), std::clamp(box->y2, 0.0f, page_.y2)};
+    const tBox& all = unclipped_;
+    const tBox clip = !box ? all
+                           : tBox{std::clamp(box->x1, all.x1, all.x2), std::clamp(box->y1, all.y1, all.y2),
+                                  std::clamp(box->x2, all.x1, all.x2), std::clamp(box->y2, all.y1, all.y2)};
     if (clip == clip_) return false;
     Flush();
     clip_ = clip.Width() >= 0 && clip.Height() >= 0 ? clip : tBox{};
@@ -73,7 +76,8 @@ bool tGraphicsPort::SetClipRect(const std::optional<tBox>& box) {
 
 void tGraphicsPort::ApplyClip() {
     if (!(settings_.flags & PGS_CLIPSYMBOLS)) return;
-    device_.SetClip(clip_ == page_ ? std::nullopt : std::optional(tDeviceClip{mapping_.PageToDevice(clip_)}));
+    device_.SetClip(clip_ == unclipped_ ? std::nullopt
+                                        : std::optional(tDeviceClip{mapping_.PageToDevice(clip_)}));
 }
 
 void tGraphicsPort::BeginPath() {

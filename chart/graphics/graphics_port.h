@@ -152,6 +152,9 @@ private:
     tBox page_;
     tBox clip_;
     tDeviceRect reach_;  // the page and its surroundings; nothing beyond reaches the device
+    // The same as a clip: without a clip rectangle lines reach as far as shapes and texts do, so that the
+    // frame of what lies partly off the paper is drawn wholly, on the screen and in a picture of it.
+    tBox unclipped_;
     bool opaque_ = true;
     bool highlighting_ = false;
 

@@ -225,23 +225,13 @@ void tAxis::DrawLabels(tGraphicsPort& port) {
     GrowBox(labels_->Box());
 }
 
-// A caption beside wide labels may find no room on the paper. Then it reads across, over the end of the axis.
 void tAxis::DrawCaption(tGraphicsPort& port) {
     const tTextPlace outside = PlaceOutside(*this, spacing_.gapX, spacing_.gapY);
     const tTextPlace place =
         IsVertical() ? PlaceVerticalCaption(*this, outside) : PlaceHorizontalCaption(*this, outside);
-    const auto take = [this](const tTextPlace& chosen) {
-        caption_->SetAlignmentWord(chosen.alignment);
-        caption_->SetAngle(chosen.angle);
-        caption_->SetAnchor(chosen.anchor.x, chosen.anchor.y);
-    };
-    take(place);
-    if (IsVertical() && place.angle != 0 &&
-        ShiftOntoPaper(caption_->MeasuredBox(port), port.PaperBox()).x != 0) {
-        const bool inverted = settings_.Has(AX_INVERT_LABELS);
-        take({{GetLeft(), std::max(Box().y2, GetBottom() + Size().height) + spacing_.gapY},
-              (inverted ? TXA_RIGHT : TXA_LEFT) | TXA_BOTTOM});
-    }
+    caption_->SetAlignmentWord(place.alignment);
+    caption_->SetAngle(place.angle);
+    caption_->SetAnchor(place.anchor.x, place.anchor.y);
     caption_->Draw(port);
     GrowBox(caption_->Box());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/maths.h"
 #include "engine/base/number_format.h"
@@ -30,7 +31,8 @@ void TakeScale(tAxisSettings& axis, const tAxisScale& scale) {
 // other values and would make all labels alike.
 void ReconcileLinearScale(tAxisSettings& axis) {
     constexpr double kTolerance = 1e-6;
-    const double interval = (axis.scaleMaximum - axis.scaleMinimum) / (axis.majorTicks + 1);
+    const auto [span, unit] = scale_detail::SpanOf(axis.scaleMinimum, axis.scaleMaximum);
+    const double interval = span / (axis.majorTicks + 1) * unit;
     const double rounding = std::abs(axis.scaleMinimum) * std::pow(10.0, -kSoundDigits);
     const bool divides =
         std::abs(axis.majorInterval - interval) <= std::abs(interval) * kTolerance + rounding;
@@ -43,20 +45,45 @@ void ReconcileLinearScale(tAxisSettings& axis) {
     }
 }
 
-int DecimalsOf(double value) {
-    const int wholeDigits = std::abs(value) < 1 ? 0 : RoundLong(std::floor(std::log10(std::abs(value)))) + 1;
-    const int decimals = std::clamp(kSoundDigits - wholeDigits, 0, tCellFormat::kMaxDigits);
+// The decimals that a label needs beside this power of ten: those of the digits that survive the arithmetic
+// behind the value, and at least enough to tell a hundredth of the interval, up to all that a double holds.
+int DecimalsOf(double value, int power, double interval) {
+    constexpr int kAllDigits = 17;
+    constexpr int kPartsOfInterval = 2;  // a hundredth
+    constexpr int kMostDecimals = 340;
+    const auto magnitudeOf = [power](double x) {
+        return x == 0 ? 0 : RoundLong(std::floor(std::log10(std::abs(x)))) - power;
+    };
+    // A subnormal value holds fewer digits, as many as its count of the least one has.
+    const double least = std::numeric_limits<double>::denorm_min();
+    const int held = std::abs(value) < std::numeric_limits<double>::min() && value != 0
+                         ? static_cast<int>(std::floor(std::log10(std::abs(value) / least))) + 1
+                         : kAllDigits;
+    const int allDigits = std::min(kAllDigits, held);
+    const int magnitude = magnitudeOf(value);
+    const int wholeDigits = value == 0 || magnitude < 0 ? 0 : magnitude + 1;
+    const int needed = interval == 0 ? 0 : kPartsOfInterval - magnitudeOf(interval);
+    const int decimals = std::clamp(
+        std::min(std::max(kSoundDigits - wholeDigits, needed), allDigits - magnitude - 1), 0, kMostDecimals);
     if (decimals == 0) return 0;
-    const std::string text = FormatNumber(value, 0, kFixedStyle.WithDigits(decimals));
-    return static_cast<int>(text.find_last_not_of('0') - text.find('.'));
+    const std::string text = ShiftedDecimal(value, power, decimals);
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) return 0;
+    return static_cast<int>(text.find_last_not_of('0') - point);
 }
 
-tCellFormat LinearLabelFormat(const tAxisSettings& axis) {
+// The fixed style with the decimals that the labels need. Labels with more decimals than the style holds
+// show a lower power of ten, and so a whole digit more for each decimal fewer.
+tCellFormat LinearLabelFormat(tAxisSettings& axis) {
     int decimals = 0;
     for (const auto& ticks : {axis.MajorTicks(), axis.LabelledTicks()}) {
         for (const tMajorTick& tick : ticks) {
-            decimals = std::max(decimals, DecimalsOf(tick.value / std::pow(10.0, axis.shownPower)));
+            decimals = std::max(decimals, DecimalsOf(tick.value, axis.shownPower, axis.majorInterval));
         }
+    }
+    if (decimals > tCellFormat::kMaxDigits) {
+        axis.shownPower -= decimals - tCellFormat::kMaxDigits;
+        decimals = tCellFormat::kMaxDigits;
     }
     return kFixedStyle.WithDigits(decimals);
 }
@@ -146,9 +173,17 @@ void tAxisSettings::CopyScale(const tAxisSettings& source) {
     usedByVectors = source.usedByVectors;
 }
 
+// Values are taken in a unit, a power of two, that keeps the factor finite and the span within the doubles:
+// a small one for data far from zero, a large one for spans of a few subnormal values.
 void tAxisSettings::MapToPage(double origin, double length) {
-    pageFactor = length / (scaleMaximum - scaleMinimum);
-    pageOffset = origin - scaleMinimum * pageFactor;
+    constexpr int kLeastSpanExponent = -900;  // a span of 2^-900 still gives a finite factor
+    constexpr int kLargestUnitExponent = 1000;
+    const auto [span, unit] = scale_detail::SpanOf(scaleMinimum, scaleMaximum);
+    const int exponent = span != 0 && std::isfinite(span) ? std::ilogb(span) : 0;
+    valueUnit =
+        exponent < kLeastSpanExponent ? std::ldexp(1.0, std::min(-exponent, kLargestUnitExponent)) : 1 / unit;
+    pageFactor = length / (scaleMaximum * valueUnit - scaleMinimum * valueUnit);
+    pageOffset = origin - scaleMinimum * valueUnit * pageFactor;
 }
 
 bool tAxisSettings::Encloses(double value) const {

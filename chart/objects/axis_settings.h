@@ -39,6 +39,10 @@ struct tMajorTick {
     bool labelled = true;
 };
 
+// The value divided by ten to the power, in fixed notation with the decimals, as it stands in the decimal
+// expansion of the value itself.
+std::string ShiftedDecimal(double value, int power, int decimals);
+
 // A value made with {} holds the settings from which new axes start.
 struct tAxisSettings {
     static constexpr int kMaxMajorTicks = 100;
@@ -62,6 +66,9 @@ struct tAxisSettings {
     double pageOffset = 0;
     int labelGap = 0;  // the major ticks left out between two labels
     std::array<std::uint8_t, 30> reserved{};
+    // Not stored: the power of two by which MapToPage takes values, 1 but for spans at the ends of the
+    // doubles.
+    double valueUnit = 1;
 
     // Counts are brought within their limits. A scale that cannot be drawn is left for Rescale to mend.
     static tAxisSettings Read(tInStream& stream);
@@ -79,7 +86,9 @@ struct tAxisSettings {
     // Takes everything that ticks and labels depend on.
     void CopyScale(const tAxisSettings& source);
     void MapToPage(double origin, double length);
-    double ToPage(double value) const { return pageFactor * value + pageOffset; }
+    double ToPage(double value) const { return pageFactor * (value * valueUnit) + pageOffset; }
+    // The page length of a length of values, such as an error.
+    double LengthToPage(double length) const { return pageFactor * (length * valueUnit); }
     bool Encloses(double value) const;
 
     // From the start of the axis to its end.

@@ -1,5 +1,7 @@
 // Where the ticks of each kind of scale stand, and what their labels say.
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -51,7 +53,7 @@ public:
         : start_(axis.scaleMinimum),
           end_(axis.scaleMaximum),
           lowest_(LowerDecade(std::min(start_, end_))),
-          step_(std::max(1.0, std::ceil((UpperDecade(std::max(start_, end_)) - lowest_) / kMaxDecades))) {}
+          step_(DecadeStep(UpperDecade(std::max(start_, end_)) - lowest_)) {}
 
     std::vector<tMajorTick> MajorTicks() const {
         std::vector<tMajorTick> ticks;
@@ -113,13 +115,58 @@ std::string LatitudeLabel(double latitude) {
 }
 
 std::string LinearLabel(const tAxisSettings& axis, double value) {
-    std::string text = FormatNumber(value / std::pow(10.0, axis.shownPower), 0, axis.labelFormat);
+    const bool shifted = axis.shownPower != 0 && axis.labelFormat.Style() == tNumberStyle::Fixed;
+    std::string text = shifted ? ShiftedDecimal(value, axis.shownPower, axis.labelFormat.Digits())
+                               : FormatNumber(value / std::pow(10.0, axis.shownPower), 0, axis.labelFormat);
     if (text.find_first_not_of("-0.") == std::string::npos) return "0";
     if (axis.shownPower != 0) text.append(kTimesSign).append(PowerOfTen(axis.shownPower));
     return text.substr(0, kMaxLabelLength);
 }
 
 }  // namespace
+
+std::string ShiftedDecimal(double value, int power, int decimals) {
+    constexpr int kLongest = 400;
+    const std::string zeros = decimals > 0 ? "0." + std::string(decimals, '0') : "0";
+    if (value == 0 || !std::isfinite(value)) return zeros;
+
+    // The digits that remain, rounded from the exact binary value, and the power of ten of the first.
+    std::array<char, kLongest + 16> buffer{};
+    const auto expand = [&buffer, value](int significant, std::string& digits) {
+        const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value),
+                                                std::chars_format::scientific, significant - 1);
+        const std::string_view written(buffer.data(), error == std::errc{} ? end : buffer.data());
+        const std::size_t e = written.find('e');
+        if (e == std::string_view::npos) return 0;
+        digits.clear();
+        for (const char c : written.substr(0, e)) {
+            if (c != '.') digits += c;
+        }
+        int exponent = 0;
+        std::from_chars(written.data() + e + 1 + (written[e + 1] == '+'), written.data() + written.size(),
+                        exponent);
+        return exponent;
+    };
+    constexpr int kAllDigits = 17;
+    std::string digits;
+    const int magnitude = expand(kAllDigits, digits);
+    const int significant = magnitude - power + 1 + decimals;
+    if (significant < 0 || significant > kLongest || (significant == 0 && digits[0] < '5')) return zeros;
+    // A value of half the last decimal or more, but less than all of it, rounds to one of it.
+    const int exponent = significant == 0 ? (digits = "1", -decimals) : expand(significant, digits) - power;
+    // Rounding up may have added a digit in front, and then one too many at the back.
+    digits.resize(static_cast<std::size_t>(std::max(exponent + 1 + decimals, 0)), '0');
+    if (digits.empty()) return zeros;
+
+    std::string text;
+    if (exponent >= 0) {
+        text = digits.substr(0, static_cast<std::size_t>(exponent) + 1);
+        if (decimals > 0) text += "." + digits.substr(static_cast<std::size_t>(exponent) + 1);
+    } else {
+        text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    return value < 0 ? "-" + text : text;
+}
 
 std::vector<tMajorTick> tAxisSettings::MajorTicks() const {
     std::vector<tMajorTick> ticks = TicksWithBothEnds(*this);

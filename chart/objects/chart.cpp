@@ -189,18 +189,9 @@ void tChart::Draw(tGraphicsPort& port) {
     // not move the other, and so does a legend off to one side, which would push them off the page.
     const float centre = GetLeft() + Size().width / 2;
     tBox aside = kEmptyBox;
-    bool titlesMeasured = false;
-    titleDrop_ = 0;
     for (const auto& child : Children()) {
         auto* title = child->As<tTitle>();
-        if (title) {
-            if (!titlesMeasured) {
-                titleDrop_ = MeasureTitleDrop(port);
-                titlesMeasured = true;
-            }
-            title->PlaceAbove(*this);
-            title->SetAnchor(title->Anchor().x, title->Anchor().y + titleDrop_);
-        }
+        if (title) title->PlaceAbove(*this);
         child->Draw(port);
 
         const tBox& box = child->Box();
@@ -213,14 +204,20 @@ void tChart::Draw(tGraphicsPort& port) {
     GrowBox(aside);
 }
 
-// Titles that would rise above the paper come down together, so that one does not cover the other.
-float tChart::MeasureTitleDrop(tGraphicsPort& port) const {
+// The titles stand where the last drawing put them.
+float tChart::TitleDrop(tGraphicsPort& port) const {
     tBox titles = kEmptyBox;
-    for (tTitle* title : ChildrenOfType<tTitle>()) {
-        title->PlaceAbove(*this);
-        titles = UnionBox(titles, title->MeasuredBox(port));
-    }
+    for (tTitle* title : ChildrenOfType<tTitle>()) titles = UnionBox(titles, title->MeasuredBox(port));
     return titles.x1 <= titles.x2 ? ShiftOntoPaper(titles, port.PaperBox()).y : 0;
+}
+
+void tChart::BringTitlesOntoPaper(tGraphicsPort& port) {
+    const float drop = TitleDrop(port);
+    if (drop == 0) return;
+    for (tTitle* title : ChildrenOfType<tTitle>()) {
+        title->SetOffset(title->Offset().x, title->Offset().y + drop);
+        title->SetModified();
+    }
 }
 
 void tChart::CollectHits(tHitList& hits, tPoint point, bool all) {

@@ -73,8 +73,11 @@ public:
 
     // Binds the vectors and scales the axes, then draws.
     void Draw(tGraphicsPort& port) override;
-    // How far the titles had to come down in the last drawing to stay on the paper; 0 or negative.
-    float TitleDrop() const { return titleDrop_; }
+    // How far the titles, as the last drawing placed them, have to come down to lie on the paper; 0 or
+    // negative. Bringing them there moves them together, as the user would, so that one never hides the
+    // other. Drawing never does it: it is for commands that lay the titles out.
+    float TitleDrop(tGraphicsPort& port) const;
+    void BringTitlesOntoPaper(tGraphicsPort& port);
     void CollectHits(tHitList& hits, tPoint point, bool all) override;
 
     void SetAnchor(float x, float y) override;
@@ -106,12 +109,10 @@ public:
 private:
     void PlaceNewAxis(tAxis& axis) const;
     void ScaleAxesToData();
-    float MeasureTitleDrop(tGraphicsPort& port) const;
     void FollowOffset(tPoint previous);
     double StyleScale() const;
 
     tChartSettings settings_ = DefaultChartSettings;
-    float titleDrop_ = 0;
     tPlotArea plotArea_;
     std::array<std::optional<tFontRecord>, kFontStyles.size()> fonts_;
     std::array<std::optional<tPenRecord>, kPenStyles.size()> pens_;

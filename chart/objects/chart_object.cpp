@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "chart/graphics/extent_device.h"
 #include "chart/graphics/graphics_port.h"
@@ -253,10 +254,14 @@ tPoint ShiftOntoPaper(const tBox& box, const tBox& paper) {
     return {shift(box.x1, box.x2, frame.x1, frame.x2), -shift(-box.y2, -box.y1, -frame.y2, -frame.y1)};
 }
 
-tPoint ShiftOversizeOntoPaper(const tBox& box, const tBox& paper) {
+tPoint ShiftOversizeOntoPaper(const tBox& box, const tBox& paper, int angle) {
+    constexpr double kHalfDiagonal = 0.5;
     const tBox frame = Widened(paper, -kPaperClearance, -kPaperClearance);
-    return {box.Width() > frame.Width() ? frame.x1 - box.x1 : 0,
-            box.Height() > frame.Height() ? frame.y2 - box.y2 : 0};
+    const double radians = angle * std::numbers::pi / 180;
+    const bool leftwards = std::cos(radians) < -kHalfDiagonal;
+    const bool upwards = std::sin(radians) > kHalfDiagonal;
+    return {box.Width() > frame.Width() ? (leftwards ? frame.x2 - box.x2 : frame.x1 - box.x1) : 0,
+            box.Height() > frame.Height() ? (upwards ? frame.y1 - box.y1 : frame.y2 - box.y2) : 0};
 }
 
 tBox tChartObject::BorderedBox(const tBox& contents) const {

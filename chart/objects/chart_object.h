@@ -53,8 +53,9 @@ inline constexpr tBox kEmptyBox = {1e6f, 1e6f, -1e6f, -1e6f};
 inline constexpr float kPaperClearance = 200;
 tPoint ShiftOntoPaper(const tBox& box, const tBox& paper);
 // The same for a box that is too large, but only along the sides that are: none for one that fits, wherever
-// it lies.
-tPoint ShiftOversizeOntoPaper(const tBox& box, const tBox& paper);
+// it lies. A text at the angle keeps the edge where its reading starts there: the bottom for one that reads
+// upwards, the right for one that reads leftwards.
+tPoint ShiftOversizeOntoPaper(const tBox& box, const tBox& paper, int angle = 0);
 
 tBox UnionBox(const tBox& a, const tBox& b);
 

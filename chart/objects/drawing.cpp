@@ -54,10 +54,17 @@ tChartObject* tDrawing::Insert(std::unique_ptr<tChartObject> child) {
         return nullptr;
     }
 
+    // The children keep the order of their types, and among those of one type the newest comes first. A
+    // picture is the exception: a new one is drawn on top of every picture before it, so that it can be seen.
+    const auto isPicture = [](tTypeId type) {
+        return type == tTypeId::BitmapPicture || type == tTypeId::MetaFilePicture;
+    };
     child->SetOwner(this);
     SetModified();
-    const auto place =
-        std::ranges::find_if(children_, [&](const auto& other) { return other->GetTypeId() >= id; });
+    const auto place = std::ranges::find_if(children_, [&](const auto& other) {
+        const tTypeId type = other->GetTypeId();
+        return isPicture(id) ? type > tTypeId::MetaFilePicture : type >= id;
+    });
     return children_.insert(place, std::move(child))->get();
 }
 

@@ -1,6 +1,8 @@
 #include "chart/objects/legend.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "chart/graphics/graphics_port.h"
 #include "chart/objects/chart.h"
 #include "chart/objects/chart_dialogs.h"
+#include "chart/objects/chart_styles.h"
 #include "chart/objects/chart_vector.h"
 #include "engine/base/text.h"
 
@@ -107,6 +110,35 @@ tBox DrawRow(tGraphicsPort& port, const ChartVector& vector, tPoint& start, bool
     return UnionBox(sample, name);
 }
 
+struct tRowLayout {
+    std::vector<tPoint> starts;
+    tBox rows;
+};
+
+// Lays the rows out from the first downwards, and in a new column to the right of the others wherever a row
+// would reach further down than the depth. Only measures.
+tRowLayout LayOutRows(tGraphicsPort& port, std::span<const ChartVector* const> vectors, tPoint first,
+                      float depth) {
+    constexpr float kColumnGap = 300;
+    tRowLayout layout{{}, {first.x, first.y, first.x, first.y}};
+    tPoint start = first;
+    float right = first.x;
+    for (const ChartVector* vector : vectors) {
+        tPoint next = start;
+        tBox row = DrawRow(port, *vector, next, false);
+        if (start.y != first.y && first.y - row.y1 > depth) {
+            start = {right + kColumnGap, first.y};
+            next = start;
+            row = DrawRow(port, *vector, next, false);
+        }
+        layout.starts.push_back(start);
+        layout.rows = UnionBox(layout.rows, row);
+        right = std::max(right, row.x2);
+        start = next;
+    }
+    return layout;
+}
+
 }  // namespace
 
 tLegend::tLegend(tInStream& in) : tFramedText(in, tChartPenStyle::LegendBox) {
@@ -136,10 +168,47 @@ void tLegend::Draw(tGraphicsPort& port) {
     port.SetTextAlign(TXA_LEFT | TXA_MIDDLE);
     port.SetOpaque(IsOpaque());
 
+    // Rows that would reach below the paper go into further columns, unless the legend stands so low that
+    // only a few rows would fit under its top: then its columns are as tall as the paper. The frame adds two
+    // margins of a fifteenth of the height above and below.
+    constexpr float kFramedToRows = 19.0f / 15;
+    constexpr float kLeastPartBelow = 0.25f;
+    const tBox& paper = port.PaperBox();
+    const float bottom = paper.y1 + kPaperClearance;
+    const float room = HasBorder() ? kFramedToRows : 1;
+    const float fullDepth = (paper.y2 - kPaperClearance - bottom) / room;
     tPoint first = ReferencePoint();
-    tBox rows = {first.x, first.y, first.x, first.y};
-    tPoint start = first;
-    for (const ChartVector* vector : vectors) rows = UnionBox(rows, DrawRow(port, *vector, start, false));
+    const float below = ((corner ? corner->y : first.y) - bottom) / room;
+    const float depth = below >= kLeastPartBelow * fullDepth ? std::min(below, fullDepth) : fullDepth;
+    tRowLayout layout = LayOutRows(port, vectors, first, depth);
+
+    // A new one whose columns would not fit across the paper takes a somewhat smaller font of its own, which
+    // the user may change. Where even that is too wide, it takes columns as tall as the paper, and so comes
+    // up as far as it must, first with its font and then with smaller ones.
+    const float across = paper.Width() - 2 * kPaperClearance;
+    if (corner && BorderedBox(layout.rows).Width() > across) {
+        constexpr float kShrink = 0.85f;
+        const std::optional<tFontRecord> own = OwnFont(tChartFontStyle::Legend);
+        const struct {
+            float depth;
+            int shrinks;
+        } kTries[] = {{depth, 3}, {fullDepth, 0}, {fullDepth, 8}};
+        for (const auto& attempt : kTries) {
+            SetFont(tChartFontStyle::Legend, own, false);
+            port.SelectFontRecord(GetFont(tChartFontStyle::Legend));
+            layout = LayOutRows(port, vectors, first, attempt.depth);
+            for (int shrink = 0; shrink < attempt.shrinks && BorderedBox(layout.rows).Width() > across;
+                 ++shrink) {
+                SetFont(tChartFontStyle::Legend, ScaledFont(GetFont(tChartFontStyle::Legend), kShrink),
+                        false);
+                port.SelectFontRecord(GetFont(tChartFontStyle::Legend));
+                layout = LayOutRows(port, vectors, first, attempt.depth);
+            }
+            if (BorderedBox(layout.rows).Width() <= across) break;
+        }
+    }
+    const tPoint laidOutFirst = first;
+    tBox rows = layout.rows;
     if (corner) {
         tBox framed = BorderedBox(rows);
         const tPoint wanted = {corner->x - framed.x1, corner->y - framed.y2};
@@ -157,9 +226,12 @@ void tLegend::Draw(tGraphicsPort& port) {
     ClearFrame(port, rows);
 
     const tBox point = {first.x, first.y, first.x, first.y};
-    start = first;
     SetBox(point);
-    for (const ChartVector* vector : vectors) GrowBox(DrawRow(port, *vector, start, true));
+    for (std::size_t i = 0; i < vectors.size(); ++i) {
+        tPoint start = {layout.starts[i].x + first.x - laidOutFirst.x,
+                        layout.starts[i].y + first.y - laidOutFirst.y};
+        GrowBox(DrawRow(port, *vectors[i], start, true));
+    }
     DrawBorder(port, BorderPen());
 }
 

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "chart/graphics/dib.h"
+#include "chart/graphics/extent_device.h"
+#include "chart/graphics/mapping.h"
 #include "chart/graphics/metafile.h"
 #include "chart/graphics/metafile_format.h"
 #include "chart/objects/stored_fields.h"
@@ -53,6 +55,51 @@ std::optional<tMetaFilePictRecord> ReadMetaFile(tInStream& in, const tPlaceableH
         .yExtent = std::max(RoundLong(height * scale), 1),
         .metafile = FrameMetaFile(std::move(metafile), header.left, header.top, header.right, header.bottom),
     };
+}
+
+// Widths of text as a sans-serif face has them on the average, for a picture whose size only its contents
+// tell.
+class tEstimatedMetrics final : public tDevice {
+public:
+    std::optional<tTypeface> FindFace(std::string_view name) const override {
+        return tTypeface{std::string(name)};
+    }
+    double TextWidth(std::string_view text, const tDeviceFont& font) const override {
+        constexpr double kMeanWidthToHeight = 0.5;
+        return static_cast<double>(text.size()) * font.height * kMeanWidthToHeight;
+    }
+    void SetClip(const std::optional<tDeviceClip>& /*clip*/) override {}
+    void DrawLines(std::span<const tPolyline> /*lines*/, const tDevicePen& /*pen*/) override {}
+    void DrawPolygons(std::span<const tPolyline> /*polygons*/, const tShapeStyle& /*style*/) override {}
+    void DrawEllipse(const tDeviceRect& /*bounds*/, const tShapeStyle& /*style*/) override {}
+    void DrawText(tDevicePoint /*start*/, std::string_view /*text*/, const tDeviceFont& /*font*/) override {}
+    void DrawPixels(const tDeviceRect& /*bounds*/, const tPixels& /*pixels*/) override {}
+};
+
+// A metafile that sets no window draws in the units of its mapping mode, which for the text mode are the
+// pixels of a screen. Its extent is then what it draws, within the reach of its 16-bit coordinates.
+std::optional<tPlaceableHeader> DrawnExtent(std::span<const std::uint8_t> bytes) {
+    constexpr int kReach = 16383;
+    if (!IsSoundMetaFile(bytes)) return std::nullopt;
+    const tBytes framed = FrameMetaFile(tBytes(bytes.begin(), bytes.end()), -kReach, -kReach, kReach, kReach);
+    const tEstimatedMetrics metrics;
+    tExtentDevice device(metrics);
+    const tMapping mapping;
+    const tBox box{0, 0, 2 * kReach, 2 * kReach};
+    PlayMetaFile(framed, device, mapping, box);
+    const std::optional<tDeviceRect>& extent = device.Extent();
+    if (!extent) return std::nullopt;
+    const tDeviceRect bounds = mapping.PageToDevice(box);
+    const auto logical = [](double at, double start) {
+        return static_cast<int>(std::round(at - start)) - kReach;
+    };
+    tPlaceableHeader header{.left = logical(extent->left, bounds.left),
+                            .top = logical(extent->top, bounds.top),
+                            .right = logical(extent->right, bounds.left),
+                            .bottom = logical(extent->bottom, bounds.top),
+                            .unitsPerInch = static_cast<int>(kScreenDpi)};
+    if (header.right <= header.left || header.bottom <= header.top) return std::nullopt;
+    return header;
 }
 
 std::nullopt_t Refuse(std::string_view message, const tPath& path) {
@@ -138,12 +185,16 @@ std::optional<tMetaFilePictRecord> ParsePlaceableMetaFile(std::span<const std::u
 std::optional<tMetaFilePictRecord> ParseBareMetaFile(std::span<const std::uint8_t> bytes) {
     const std::vector<tMetaRecord> records = SplitMetaFile(bytes).records;
     const auto window = std::ranges::find(records, tMetaFunction::SetWindowExtent, &tMetaRecord::function);
-    if (window == records.end()) return std::nullopt;
-
-    tInStream extent(window->parameters);
     tPlaceableHeader header{.unitsPerInch = static_cast<int>(kScreenDpi)};
-    header.bottom = extent.ReadI16();
-    header.right = extent.ReadI16();
+    if (window != records.end()) {
+        tInStream extent(window->parameters);
+        header.bottom = extent.ReadI16();
+        header.right = extent.ReadI16();
+    } else if (const auto drawn = DrawnExtent(bytes)) {
+        header = *drawn;
+    } else {
+        return std::nullopt;
+    }
     tInStream in(bytes);
     return ReadMetaFile(in, header);
 }

@@ -60,6 +60,20 @@ void tPicture::Draw(tGraphicsPort& port) {
     DrawContents(port);
 }
 
+void tPicture::FitOnPaper(const tBox& paper) {
+    const tBox frame = {paper.x1 + kPaperClearance, paper.y1 + kPaperClearance, paper.x2 - kPaperClearance,
+                        paper.y2 - kPaperClearance};
+    const auto [width, height] = ShownSize();
+    if (!(width > 0 && height > 0) || frame.Width() <= 0 || frame.Height() <= 0) return;
+    const float scale = std::min({1.0f, frame.Width() / width, frame.Height() / height});
+    const tSize shown = {width * scale, height * scale};
+    SetShownSize(shown);
+    const tPoint corner = OwnerCorner();
+    SetOffset(frame.x1 - corner.x - Anchor().x, frame.y2 - shown.height - corner.y - Anchor().y);
+    FitToBox({frame.x1, frame.y2 - shown.height, frame.x1 + shown.width, frame.y2});
+    SetModified();
+}
+
 void tPicture::ResizeBy(float dw, float dh, bool snap) {
     const tSize before = Size();
     tChartObject::ResizeBy(dw, dh, snap);

@@ -43,6 +43,9 @@ class tPicture : public tChartObject {
 public:
     void Draw(tGraphicsPort& port) final;
     void ResizeBy(float dw, float dh, bool snap) final;
+    // For a new picture: shrinks it, keeping its shape, as far as it takes to fit the paper within its
+    // margin, and puts its upper left corner at the upper left of that margin.
+    void FitOnPaper(const tBox& paper);
 
 protected:
     tPicture() : tChartObject(OBJ_MOVE | OBJ_SIZE) {}

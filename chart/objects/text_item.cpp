@@ -1,6 +1,7 @@
 #include "chart/objects/text_item.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "chart/graphics/graphics_port.h"
 #include "chart/objects/chart_dialogs.h"
@@ -110,9 +111,15 @@ tPenRecord tTextItem::BorderPen() const {
 
 tPoint tTextItem::PlaceOnPaper(tBox& contents, const tBox& paper) {
     const tBox framed = BorderedBox(contents);
-    const tPoint shift =
-        IsPlacedByOwner() ? ShiftOntoPaper(framed, paper) : ShiftOversizeOntoPaper(framed, paper);
-    if (IsPlacedByOwner()) SetAnchor(Anchor().x + shift.x, Anchor().y + shift.y);
+    tPoint shift{};
+    if (std::exchange(landOnPaper_, false)) {
+        const tPoint onPaper = ShiftOntoPaper(framed, paper);
+        SetOffset(Offset().x + onPaper.x, Offset().y + onPaper.y);
+        contents = {contents.x1 + onPaper.x, contents.y1 + onPaper.y, contents.x2 + onPaper.x,
+                    contents.y2 + onPaper.y};
+        return onPaper;
+    }
+    shift = ShiftOversizeOntoPaper(framed, paper, GetAngle());
     contents = {contents.x1 + shift.x, contents.y1 + shift.y, contents.x2 + shift.x, contents.y2 + shift.y};
     return shift;
 }

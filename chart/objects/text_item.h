@@ -40,6 +40,9 @@ public:
     void Draw(tGraphicsPort& port) override;
     // The box that drawing it as one line would now cover, with its border; nothing is drawn.
     tBox MeasuredBox(tGraphicsPort& port) const;
+    // At its next drawing the text moves as far as it takes to lie wholly on the paper, as if the user had
+    // moved it there: for the command that makes it, which draws it at once.
+    void LandOnPaper() { landOnPaper_ = true; }
 
     bool CanEdit() const override { return true; }
     bool Edit() override;
@@ -68,13 +71,12 @@ protected:
     void MakeHeading();
     // The point to which the anchor is relative.
     virtual tPoint Origin() const { return {}; }
-    // Whether the owner places the item on each drawing. Such a one is kept wholly on the paper, however
-    // its place falls, so that it never vanishes off the edge.
+    // Whether the owner places the item on each drawing.
     virtual bool IsPlacedByOwner() const { return false; }
     // Moves the contents, the box that the text would cover within its border, as the paper asks, and gives
-    // the distance. One that its owner places comes onto the paper, and the anchor follows. One that the user
-    // places stays where it is put, unless it is larger than the paper: then it is drawn from the margin, so
-    // that its start can be read, but its place is kept.
+    // the distance. Drawing leaves every text where its owner and the user put it, unless it is larger than
+    // the paper: then it is drawn from the margin at its start, so that its start can be read, but its place
+    // is kept. Only after LandOnPaper does the text move, once, as far as brings it wholly onto the paper.
     tPoint PlaceOnPaper(tBox& contents, const tBox& paper);
     tPoint ReferencePoint() const;
     // A solid line in the colour of the text.
@@ -87,6 +89,7 @@ private:
     int angleDelta_ = 0;
     std::optional<tFontRecord> font_;
     std::string text_;
+    bool landOnPaper_ = false;
 };
 
 }  // namespace zp

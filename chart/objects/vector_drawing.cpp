@@ -16,12 +16,12 @@ namespace {
 struct tErrorBars {
     tPenRecord pen;
     bool vertical = false;
-    double pageFactor = 0;
+    const tAxisSettings* scale = nullptr;
     double clearance = 0;     // kept free for the symbol
     double endBarLength = 0;  // 0 for none
 
     void Draw(tGraphicsPort& port, tPoint centre, double error) const {
-        const double reach = std::abs(ClampToSingle(pageFactor * error));
+        const double reach = std::abs(ClampToSingle(scale->LengthToPage(error)));
         if (!(reach > clearance)) return;
 
         const auto line = [&](double along1, double across1, double along2, double across2) {
@@ -105,7 +105,7 @@ void ChartVector::DrawPointMarks(tGraphicsPort& port, const tAxes& axes) const {
     const tBrushRecord brush = GetBrush();
     const float radius = SymbolRadius();
     const auto barsOf = [&](const tErrorBarSpec& spec, const tAxis& axis, bool vertical) {
-        return tErrorBars{brush.outline, vertical, axis.Settings().pageFactor, Has(VEC_SYMBOLS) ? radius : 0,
+        return tErrorBars{brush.outline, vertical, &axis.Settings(), Has(VEC_SYMBOLS) ? radius : 0,
                           spec.Has(tErrorBarSpec::kEndBars) ? radius : 0};
     };
     const tErrorBars xBars = barsOf(data_.xErrors, axes.x, false);

@@ -76,11 +76,15 @@ tAxis* ChooseAxis(const tChart& chart, const std::vector<tAxisListEntry>& axes) 
     return index >= 0 && index < std::ssize(axes) ? chart.FindAxis(axes[index].number) : nullptr;
 }
 
-// Lays the chart out as it would be drawn, and gives the paper.
-tBox Measure(tChart& chart) {
+// Lays the chart out as it would be drawn, and gives the paper. What the command has asked to come onto the
+// paper comes there now. The action then runs on the same port.
+template <class Action = void (*)(tGraphicsPort&)>
+tBox Measure(
+    tChart& chart, Action then = [](tGraphicsPort&) {}) {
     tMeasuringDevice device;
     tGraphicsPort port(chart.FindRoot()->Settings(), device);
     chart.Draw(port);
+    then(port);
     return port.PaperBox();
 }
 
@@ -97,13 +101,16 @@ Title* MakeRoomFor(Title* title) {
     constexpr float kLeastHeight = 0.5f;  // of the chart's height
     tChart* chart = title ? title->OwnerChart() : nullptr;
     if (!chart) return title;
-    const tBox paper = Measure(*chart);
-    const float need = -chart->TitleDrop();
+    float need = 0;
+    const tBox paper = Measure(*chart, [&](tGraphicsPort& port) { need = -chart->TitleDrop(port); });
     if (need <= 0) return title;
     const float lower = std::clamp(chart->Box().y1 - paper.y1 - kPaperClearance, 0.0f, need);
     chart->MoveBy(0, -lower, false);
     const auto [width, height] = chart->Size();
     chart->SetSize(width, std::max(height - (need - lower), kLeastHeight * height));
+    // What is still too high comes down over the chart.
+    Measure(*chart, [chart](tGraphicsPort& port) { chart->BringTitlesOntoPaper(port); });
+    Measure(*chart);
     return title;
 }
 
@@ -193,7 +200,12 @@ tChartObject* InsertCallout(ChartVector& vector) {
     tChart* chart = vector.OwnerChart();
     if (!chart) return nullptr;
     tTrial<tCallout> callout(*chart, vector.GetName());
-    return callout.KeepIf(callout->Edit());
+    tCallout* kept = callout.KeepIf(callout->Edit());
+    if (kept) {
+        kept->LandOnPaper();
+        Measure(*chart);
+    }
+    return kept;
 }
 
 tChartObject* InsertText(tDrawing& target) {

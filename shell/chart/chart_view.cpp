@@ -65,6 +65,7 @@ void tChartView::DrawPage() {
         Page().Draw(port);
     });
     highlighted_ = nullptr;
+    if (actions_.drawn) actions_.drawn();
 }
 
 // A selected vector is drawn once more, which takes too long to do for every move of a guide.

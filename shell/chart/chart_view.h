@@ -21,6 +21,8 @@ public:
     struct tActions {
         std::function<void()> editSelection;
         std::function<void(QPoint screenPosition)> showPopup;
+        // After the page was drawn afresh, when its contents may reach elsewhere.
+        std::function<void()> drawn;
     };
 
     tChartView(tChartSelection& selection, tActions actions);

@@ -16,7 +16,8 @@ tChartWindow::tChartWindow(tFrame& frame, tWorkbook& workbook)
     : tBookWindow(frame, workbook, workbook.ChartPages()),
       selection_(workbook.ChartPages()),
       view_(new tChartView(selection_, {.editSelection = [this] { Frame().Execute(tCommand::EditSelection); },
-                                        .showPopup = [this](QPoint place) { ShowObjectPopup(place); }})),
+                                        .showPopup = [this](QPoint place) { ShowObjectPopup(place); },
+                                        .drawn = [this] { FitScrollRanges(); }})),
       horizontalRuler_(new tRuler(*view_, Qt::Horizontal)),
       verticalRuler_(new tRuler(*view_, Qt::Vertical)),
       horizontalBar_(NewScrollBar(Qt::Horizontal, &tPoint::x)),
@@ -74,10 +75,14 @@ void tChartWindow::LeavePage() {
 }
 
 void tChartWindow::ShowPage() {
-    horizontalBar_->SetRangeFromPaper(ActivePage().Settings());
-    verticalBar_->SetRangeFromPaper(ActivePage().Settings());
+    FitScrollRanges();
     view_->MarkStale();
     Body()->update();
+}
+
+void tChartWindow::FitScrollRanges() {
+    horizontalBar_->SetRangeFromPaper(ActivePage().Settings(), ActivePage().Box());
+    verticalBar_->SetRangeFromPaper(ActivePage().Settings(), ActivePage().Box());
 }
 
 void tChartWindow::ChangeSettings(const std::function<void(tPageSettings&)>& change) {

@@ -38,6 +38,8 @@ private:
     // chart_window.cpp
     void LeavePage() override;
     void ShowPage() override;
+    // The scroll bars reach all of the page that the active page's contents take, and the paper.
+    void FitScrollRanges();
     tPageScrollBar* NewScrollBar(Qt::Orientation orientation, float tPoint::*coordinate);
     void ChangeSettings(const std::function<void(tPageSettings&)>& change);
     void ShowObjectPopup(QPoint screenPosition);

@@ -32,7 +32,13 @@ tChartObject* ImportPicture(tDrawing& target, const std::string& title, const tF
                             Reader read) {
     const std::optional<tPath> name = ChooseFileName({.title = title, .filters = {filter}});
     auto record = name ? read(*name) : std::nullopt;
-    return record ? target.InsertNew<Picture>(std::move(*record)) : nullptr;
+    Picture* picture = record ? target.InsertNew<Picture>(std::move(*record)) : nullptr;
+    const tChartPage* page = target.FindRoot();
+    if (picture && page) {
+        const tPoint paper = GetPaperSize(page->Settings().flags);
+        picture->FitOnPaper({0, 0, paper.x, paper.y});
+    }
+    return picture;
 }
 
 ChartVector* ChooseVector(const tChart& chart) {

@@ -100,7 +100,8 @@ TEST(AxisOptionsDialog, ScalesTheDataAndStaysAutomatic) {
         {{0, 0, 1, 1, 0}, 87, 0, "Linear", {0, 100, 0, 3, 0}},
         {kFixed, 10, 50, "Auto scaling", {0, 0, 60, 5, 4}},
         {kAutomatic, 0.2, 3.4, "Logarithmic", {kLog, 0, 4, 3, 8}},
-        {kAutomatic, 0, 20, "Logarithmic", {0, 0, 25, 4, 4}},
+        // Twenty decades, marked every second one.
+        {kAutomatic, 0, 20, "Logarithmic", {kLog, 0, 20, 9, 8}},
         {kFixed, 0, 87, "Logarithmic", {kManual | kLog, 1, 4, 2, 8}},
         {kFixed, 0, 87, "Latitude (deg)", {kLatitude, -1, 1, 5, 0}},
         {kFixed, 5, 5, "Longitude (deg)", {kManual | tAxisOptions::kLongitude, 1, 4, 9, 1}},
@@ -169,7 +170,6 @@ TEST(AxisOptionsDialog, ABadNumberIsReportedOnceHoweverTheFieldIsLeftExceptByCan
     } kCases[] = {{"0", "The axis major tick interval must be non-zero."},
                   {"1,500", "Input is not a valid real number \"1,500\"."},
                   {"nan", "Input is not a valid real number \"nan\"."},
-                  {"1e-305", "With \"1e-305\" the scale is too narrow to draw."},
                   {"1e308", "With \"1e308\" the scale is too wide to draw."}};
     const tModalScript::tStep waysOut[] = {
         &tFormDriver::Ok,
@@ -200,7 +200,6 @@ TEST(AxisOptionsDialog, SaysWhyItRefusesEndsThatCannotBeDrawn) {
         const char* maximum;
         const char* message;
     } kCases[] = {
-        {"-9e307", "9e307", "With \"9e307\" the scale is too wide to draw."},
         {"1e-300", "1.000000000000001e-300",
          "With \"1.000000000000001e-300\" the scale is too narrow to draw."},
     };

@@ -3,6 +3,7 @@
 #include "chart/objects/hit_list.h"
 #include "chart/objects/legend.h"
 #include "chart/objects/normal_text.h"
+#include "chart/objects/pictures.h"
 #include "chart/objects/titles.h"
 #include "tests/chart/objects/page_fixture.h"
 
@@ -87,6 +88,16 @@ TEST_F(Arranging, ChildrenStandInTypeOrderNewestFirstUntilRearranged) {
     EXPECT_FALSE(page.IsModified());
     EXPECT_TRUE(page.BringToFront(chart) && page.SendToBack(older));
     EXPECT_THAT(Children(page), ElementsAre(older, newer, text, chart));
+}
+
+// A picture imported after others is drawn over them, whichever kind each is, and still under the texts.
+TEST_F(Arranging, TheNewestPictureStandsOverThePicturesBeforeIt) {
+    auto* text = page.InsertNew<tNormalText>();
+    auto* first = page.InsertNew<tMetaFilePicture>(tMetaFilePictRecord{8, 10, 10, {}});
+    auto* second = page.InsertNew<tBitmapPicture>(tBitmapRecord{});
+    auto* third = page.InsertNew<tMetaFilePicture>(tMetaFilePictRecord{8, 10, 10, {}});
+    auto* title = page.InsertNew<tMinorTitle>();
+    EXPECT_THAT(Children(page), ElementsAre(chart, title, first, second, third, text));
 }
 
 TEST_F(Arranging, WhatCannotBeOwnedOrFreedIsReported) {

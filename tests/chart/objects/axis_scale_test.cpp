@@ -1,6 +1,7 @@
 #include "chart/objects/axis_scale.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <random>
 
@@ -52,7 +53,7 @@ TEST(AutomaticScale, FindsRoundEndsAndIntervals) {
         {Logarithmic, 2, 2, {Logarithmic, 2, 3, 1, 0, 8, 0}},
         {Logarithmic, 0.9999999999, 3.0000000001, {Logarithmic, 1, 3, 1, 1, 8, 0}},
         {Logarithmic, 2.5, 0.5, {Logarithmic, 3, 0, -1, 2, 8, 0}},
-        {Logarithmic, 0.2, 17, {Linear, 0, 20, 5, 3, 4, 0}},
+        {Logarithmic, 0.2, 17, {Logarithmic, 0, 18, 1, 8, 8, 0}},
         {Latitude, 0.3, 0.3, {Latitude, -1, 1, 1.0 / 3, 5, 0, 0}},
     };
     const auto fields = [](const tAxisScale& s) {
@@ -199,7 +200,7 @@ TEST(AxisSettings, LabelsOfAnyDataDifferAndStayShort) {
 }
 
 TEST(AxisSettings, RescalingAdjustsFlagsAndMinorTicks) {
-    EXPECT_EQ(Fitted(AX_LOG, 0.2, 17).flags, 0u);
+    EXPECT_EQ(Fitted(AX_LOG, 0.2, 17).flags, AX_LOG);
     EXPECT_EQ(Fitted(AX_MINOR_GRID, 0, 1).flags, AX_MINOR_GRID | AX_MAJOR_GRID);
 
     tAxisSettings axis = Fitted(0, 0, 75);
@@ -217,6 +218,135 @@ TEST(AxisSettings, PlacesMinorTicksAtTheirValues) {
                 Pointwise(DoubleNear(1e-3), {0.301, 0.477, 0.602, 0.699, 0.778, 0.845, 0.903, 0.954}));
     EXPECT_THAT(Fitted(AX_LOG | AX_INVERT_SCALE, 0, 1).MinorTickPositions(),
                 Pointwise(DoubleNear(1e-3), {0.046, 0.097, 0.155, 0.222, 0.301, 0.398, 0.523, 0.699}));
+}
+
+// The value that a label names, with its power of ten.
+long double LabelValue(const std::string& label) {
+    const std::size_t times = label.find("\\s");
+    std::string number = label.substr(0, times);
+    if (times != std::string::npos) {
+        const std::size_t power = label.find("\\p") + 2;
+        number += "e" + label.substr(power, label.find("\\p", power) - power);
+    }
+    return std::strtold(number.c_str(), nullptr);
+}
+
+// Over spans from a part in 10^15 of the data to a thousand times their size, anywhere among the doubles,
+// every label names the value of its tick to a hundredth of an interval.
+TEST(AxisSettings, LabelsNameTheirTicksToAHundredthOfAnInterval) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double low = unit(random) * std::pow(10, 300 * unit(random));
+        const double span = std::abs(low) * std::pow(10, 9 * unit(random) - 6);
+        const tAxisSettings axis = Fitted(i % 2 ? kBothEnds : 0, low, low + span);
+        const long double tolerance = std::abs(static_cast<long double>(axis.majorInterval)) / 100;
+        for (const tMajorTick& tick : axis.LabelledTicks()) {
+            const std::string label = axis.FormatTickLabel(tick.value);
+            ASSERT_LE(std::abs(LabelValue(label) - tick.value), tolerance)
+                << low << " + " << span << ": " << label << " for " << tick.value;
+        }
+    }
+}
+
+// Subnormal values hold only a few digits, and their labels show no more.
+TEST(AxisSettings, LabelsSubnormalValuesWithTheDigitsTheyHold) {
+    EXPECT_EQ(Labels(Fitted(0, 1e-320, 4e-320)),
+              "1.0\\s\xB4\\s10\\p-320\\p 1.5\\s\xB4\\s10\\p-320\\p 2.0\\s\xB4\\s10\\p-320\\p "
+              "2.5\\s\xB4\\s10\\p-320\\p 3.0\\s\xB4\\s10\\p-320\\p 3.5\\s\xB4\\s10\\p-320\\p "
+              "4.0\\s\xB4\\s10\\p-320\\p");
+}
+
+// Every other label of this axis was a fifth of an interval off with one digit fewer.
+TEST(AxisSettings, LabelsTinySpansWithEveryDigitThatDiffers) {
+    EXPECT_EQ(Labels(Fitted(0, 1, 1 + 1.5e-12)),
+              "1.00000000000000 1.00000000000025 1.00000000000050 1.00000000000075 1.00000000000100 "
+              "1.00000000000125 "
+              "1.00000000000150");
+}
+
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kLeastSubnormal = std::numeric_limits<double>::denorm_min();
+
+// Data out to the ends of the doubles lie on the axis, and spread over it as far as their span asks.
+TEST(AxisSettings, MapsDataAtTheEndsOfTheDoublesOntoTheAxis) {
+    constexpr double kLength = 10000;
+    const std::pair<double, double> kRanges[] = {
+        {1e308, 1.7e308},   {-1.7e308, 1e308},    {-kLargest, kLargest},
+        {0, kLargest},      {-kLargest, -1e308},  {1.7e308, kLargest},
+        {1e-305, 3e-305},   {1e-308, 3e-308},     {1e-320, 4e-320},
+        {-4e-320, -1e-320}, {0, kLeastSubnormal}, {kLeastSubnormal, 4 * kLeastSubnormal},
+    };
+    for (const auto& [low, high] : kRanges) {
+        for (const std::uint32_t flags : {0u, kBothEnds, kBothEnds | AX_INVERT_SCALE}) {
+            tAxisSettings axis = Fitted(flags, low, high);
+            axis.MapToPage(500, kLength);
+            ASSERT_TRUE(axis.Encloses(low) && axis.Encloses(high)) << low << " to " << high;
+            const double from = axis.ToPage(low);
+            const double to = axis.ToPage(high);
+            EXPECT_TRUE(from >= 500 && from <= 500 + kLength && to >= 500 && to <= 500 + kLength)
+                << low << " to " << high << ": " << from << " to " << to;
+            EXPECT_GT(std::abs(to - from), kLength / 4) << low << " to " << high;
+            EXPECT_GE(axis.LabelledTicks().size(), 2u) << low << " to " << high;
+            if (std::isfinite(high - low)) {
+                EXPECT_NEAR(axis.LengthToPage(high - low), to - from, kLength * 1e-6)
+                    << low << " to " << high;
+            }
+        }
+    }
+    // Equal data at the largest double.
+    tAxisSettings axis = Fitted(0, kLargest, kLargest);
+    axis.MapToPage(0, kLength);
+    EXPECT_TRUE(axis.Encloses(kLargest) && std::isfinite(axis.ToPage(kLargest)));
+}
+
+// A logarithmic axis over all the exponents of the doubles: decimal exponents of 5e-324 to 1.8e308.
+TEST(AxisSettings, LogarithmicAxisHoldsEveryPositiveDouble) {
+    const double low = std::log10(kLeastSubnormal);
+    const double high = std::log10(kLargest);
+    tAxisSettings axis = Fitted(AX_LOG | kBothEnds, low, high);
+    axis.MapToPage(0, 10000);
+    EXPECT_EQ(axis.Kind(), Logarithmic);
+    EXPECT_TRUE(axis.Encloses(low) && axis.Encloses(high));
+    EXPECT_GT(axis.ToPage(high) - axis.ToPage(low), 9000);
+    EXPECT_EQ(Labels(axis),
+              "10\\p-324\\p 10\\p-281\\p 10\\p-238\\p 10\\p-195\\p 10\\p-152\\p 10\\p-109\\p "
+              "10\\p-66\\p 10\\p-23\\p 10\\p20\\p 10\\p63\\p 10\\p106\\p 10\\p149\\p 10\\p192\\p "
+              "10\\p235\\p 10\\p278\\p 10\\p321\\p");
+}
+
+// Over any number of decades the axis stays logarithmic and marks every k-th of them, at most sixteen
+// marks; with data over fewer decades, every decade again.
+TEST(AxisSettings, LogarithmicAxisMarksEveryKthDecade) {
+    const struct {
+        double low, high;
+        const char* labels;
+    } kCases[] = {
+        {-10, 6, "10\\p-10\\p 10\\p-8\\p 10\\p-6\\p 10\\p-4\\p 10\\p-2\\p 1 10\\p2\\p 10\\p4\\p 10\\p6\\p"},
+        {-150, 150,
+         "10\\p-150\\p 10\\p-130\\p 10\\p-110\\p 10\\p-90\\p 10\\p-70\\p 10\\p-50\\p 10\\p-30\\p "
+         "10\\p-10\\p 10\\p10\\p 10\\p30\\p 10\\p50\\p 10\\p70\\p 10\\p90\\p 10\\p110\\p 10\\p130\\p "
+         "10\\p150\\p"},
+        {0, 15,
+         "1 10\\p1\\p 10\\p2\\p 10\\p3\\p 10\\p4\\p 10\\p5\\p 10\\p6\\p 10\\p7\\p 10\\p8\\p 10\\p9\\p "
+         "10\\p10\\p 10\\p11\\p 10\\p12\\p 10\\p13\\p 10\\p14\\p 10\\p15\\p"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(Labels(Fitted(AX_LOG | kBothEnds, c.low, c.high)), c.labels);
+
+    for (int decades = 1; decades <= 700; ++decades) {
+        tAxisSettings axis = Fitted(AX_LOG | kBothEnds, -decades / 2.0, decades / 2.0);
+        ASSERT_EQ(axis.Kind(), Logarithmic) << decades;
+        const std::vector<tMajorTick> ticks = axis.LabelledTicks();
+        ASSERT_TRUE(ticks.size() >= 2 && ticks.size() <= 16 && ticks.front().position == 0 &&
+                    ticks.back().position == 1)
+            << decades;
+    }
+
+    tAxisSettings shrinking = Fitted(AX_LOG | kBothEnds, -150, 150);
+    shrinking.dataMinimum = 0;
+    shrinking.dataMaximum = 2;
+    shrinking.Rescale();
+    EXPECT_EQ(Labels(shrinking), "1 10\\p1\\p 10\\p2\\p");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // What a chart does for its children: numbers, names, inherited attributes and the modified mark.
+#include "chart/objects/axis_texts.h"
 #include "chart/objects/callout.h"
 #include "chart/objects/legend.h"
 #include "chart/objects/normal_text.h"
@@ -232,6 +233,78 @@ TEST_F(Chart, WhatStandsOnThePageWithoutAChartIsNotLaidOutWhenDrawnAlone) {
         EXPECT_EQ(Stored(page), drawn) << alone->GetTypeName();
     }
     EXPECT_EQ(title->Anchor(), (tPoint{-5000, 99000}));
+}
+
+// What an earlier build stored, which knew no rules for the paper's edges: a chart whose titles, callout and
+// Y caption the user dragged to 1 mm inside the upper and right edges of A4 paper, or which the user dragged
+// half off the right edge. It is laid out on paper so large that no edge is near, and then put on A4. Opened,
+// drawn and saved, it keeps every byte, and the page stays unmodified.
+TEST_F(Chart, APageOfTheEarlierLayoutDrawsAndSavesUnchanged) {
+    constexpr float kMillimetre = 100;
+    constexpr int kLargestPaper = 3;
+    const auto drawOwn = [](tChartPage& drawn) {
+        tRecordingDevice device;
+        tGraphicsPort port(drawn.Settings(), device);
+        drawn.Draw(port);
+    };
+    for (const int orientation : {0, PGS_PORTRAIT}) {
+        for (const bool halfOff : {false, true}) {
+            tChartPage laidOut(&book, "Chart1");
+            tChart& old = *laidOut.InsertNew<tChart>();
+            old.SetAnchor(5000, 3000);
+            old.SetSize(10000, 10000);
+            for (const std::uint32_t direction : {0u, AX_VERTICAL}) {
+                old.InsertNew<tAxis>(tAxisSettings{.flags = direction | AX_FIXED_SCALE}, true, "Caption");
+            }
+            auto* vector = old.InsertNew<ChartVector>("V", "Sheet1", VEC_SYMBOLS, 1, 2);
+            tVectorData& data = vector->Data();
+            data.xColumn = data.firstRow = 0;
+            data.yColumn = 1;
+            data.lastRow = 2;
+            auto* major = old.InsertNew<tMajorTitle>("Major title");
+            auto* minor = old.InsertNew<tMinorTitle>("Minor");
+            auto* callout = old.InsertNew<tCallout>("V");
+            old.InsertNew<tLegend>()->SetAnchor(15500, 12000);
+            tAxisCaption* yCaption = old.FindAxis(2)->Caption();
+
+            tPageSettings settings = laidOut.Settings();
+            settings.flags = orientation | PaperSizeFlag(kLargestPaper);
+            laidOut.SetSettings(settings);
+            const tPoint a4 = GetPaperSize(orientation);
+            drawOwn(laidOut);
+            if (halfOff) {
+                old.MoveBy(a4.x - (old.GetLeft() + old.Size().width / 2), 0, false);
+            } else {
+                callout->MoveBy(a4.x - kMillimetre - callout->Box().x2,
+                                a4.y - kMillimetre - callout->Box().y2, false);
+                yCaption->MoveBy(a4.x - kMillimetre - yCaption->Box().x2, 0, false);
+                // The titles stand above all that is drawn before them.
+                drawOwn(laidOut);
+                major->MoveBy(0, a4.y - kMillimetre - major->Box().y2, false);
+                minor->MoveBy(a4.x - kMillimetre - minor->Box().x2, 0, false);
+            }
+            drawOwn(laidOut);
+            settings.flags = orientation;
+            laidOut.SetSettings(settings);
+            const tBytes file = Stored(laidOut);
+
+            tInStream in(file);
+            std::unique_ptr<tChartObject> opened = in.Get<tChartObject>();
+            auto* reopened = opened ? opened->As<tChartPage>() : nullptr;
+            ASSERT_TRUE(reopened);
+            reopened->SetWorkbook(&book);
+            drawOwn(*reopened);
+            EXPECT_FALSE(reopened->IsModified());
+            EXPECT_EQ(Stored(*reopened), file)
+                << "orientation " << orientation << (halfOff ? ", half off" : "");
+            const tChart* drawn = reopened->ChildrenOfType<tChart>().front();
+            EXPECT_EQ(drawn->FindAxis(2)->Caption()->GetAngle(), 90) << "it still reads upwards";
+            if (!halfOff) {
+                EXPECT_NEAR(drawn->FirstOfType(tTypeId::MajorTitle)->Box().y2, a4.y - kMillimetre, 0.5);
+                EXPECT_NEAR(drawn->FindAxis(2)->Caption()->Box().x2, a4.x - kMillimetre, 0.5);
+            }
+        }
+    }
 }
 
 }  // namespace

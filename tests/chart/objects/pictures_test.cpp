@@ -1,4 +1,6 @@
 // Reading pictures from files and from the clipboard, and showing them at their size.
+#include "chart/objects/pictures.h"
+
 #include "chart/objects/picture_import.h"
 #include "tests/chart/objects/page_fixture.h"
 #include "tests/support/test_files.h"
@@ -53,6 +55,59 @@ TEST_F(Pictures, AMetaFileFileWithoutAPlaceableHeaderTakesItsSizeFromItsWindow) 
         EXPECT_EQ(std::pair(record->xExtent, record->yExtent), std::pair(c.width, c.height)) << c.listing;
     }
     EXPECT_THAT(host.errors, IsEmpty());
+}
+
+// One that sets no window draws in the pixels of the text mapping mode: the picture is what it draws, at 96
+// to the inch. A line from (10, 20) to (330, 260) pixels, with its pen, is some 320 by 240 pixels, 85 by 64
+// mm.
+TEST_F(Pictures, AMetaFileWithoutAWindowTakesItsSizeFromWhatItDraws) {
+    const std::string line =
+        "0100 0900 0003 19000000 0000 05000000 0000 04000000 0301 0100 05000000 1402 1400 0A00 "
+        "05000000 1302 0401 4A01 03000000 0000";
+    const auto record = ParseBareMetaFile(Hex(line));
+    ASSERT_TRUE(record);
+    EXPECT_NEAR(record->xExtent, 320 * 2540 / 96.0, 60);
+    EXPECT_NEAR(record->yExtent, 240 * 2540 / 96.0, 60);
+
+    auto* picture = page.InsertNew<tMetaFilePicture>(*record);
+    const tRecordingDevice device = Draw();
+    ASSERT_EQ(device.lines.size(), 1u);
+    const tBox box = picture->Box();
+    // From the upper left corner to the lower right one, as the text mode counts y downwards.
+    const tPolyline& drawn = device.lines[0].points;
+    EXPECT_NEAR(drawn.front().x, box.x1, 60);
+    EXPECT_NEAR(drawn.front().y, box.y2, 60);
+    EXPECT_NEAR(drawn.back().x, box.x2, 60);
+    EXPECT_NEAR(drawn.back().y, box.y1, 60);
+    // Nothing drawn: still nothing to show.
+    EXPECT_FALSE(ParseBareMetaFile(Hex(kEmptyMetaFile)));
+}
+
+// A new picture larger than the paper shrinks to it, keeping its shape; every new one lands at the upper left
+// of the paper's margin, wherever its owner stands.
+TEST_F(Pictures, ANewPictureFitsThePaper) {
+    const tPoint paper = GetPaperSize(page.Settings().flags);
+    const tBox frame = {kPaperClearance, kPaperClearance, paper.x - kPaperClearance,
+                        paper.y - kPaperClearance};
+    const struct {
+        int width, height;
+        tDrawing* owner;
+    } kCases[] = {{40800, 26800, &page}, {40800, 26800, chart}, {5000, 90000, &page}, {3000, 2000, chart}};
+    for (const auto& c : kCases) {
+        auto* picture = c.owner->InsertNew<tMetaFilePicture>(
+            tMetaFilePictRecord{8, c.width, c.height, Hex(kEmptyMetaFile)});
+        picture->FitOnPaper({0, 0, paper.x, paper.y});
+        Draw();
+        const tBox box = picture->Box();
+        EXPECT_NEAR(box.x1, frame.x1, 1) << c.width;
+        EXPECT_NEAR(box.y2, frame.y2, 1) << c.width;
+        EXPECT_TRUE(box.x2 <= frame.x2 + 1 && box.y1 >= frame.y1 - 1) << c.width;
+        EXPECT_NEAR(box.Width() / box.Height(), double(c.width) / c.height, 1e-3) << c.width;
+        if (c.width < frame.Width() && c.height < frame.Height()) {
+            EXPECT_NEAR(box.Width(), c.width, 1) << "a picture that fits keeps its size";
+        }
+        c.owner->Free(picture);
+    }
 }
 
 TEST_F(Pictures, AFileThatCannotBeShownGivesOneErrorBox) {

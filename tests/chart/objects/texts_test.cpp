@@ -1,4 +1,6 @@
 // Where titles, free texts, legends and callouts draw, and what their dialogs change.
+#include <set>
+
 #include "chart/objects/callout.h"
 #include "chart/objects/legend.h"
 #include "chart/objects/normal_text.h"
@@ -68,7 +70,11 @@ TEST_F(Texts, ATextLargerThanThePaperStartsAtItsMargin) {
     Draw();
     for (const tChartObject* text : wideTexts)
         EXPECT_NEAR(text->Box().x1, kPaperClearance, 0.5) << text->GetTypeName();
-    EXPECT_NEAR(upright->Box().y2, paper.y - kPaperClearance, 0.5);
+    // It reads upwards, so it starts at the bottom margin.
+    EXPECT_NEAR(upright->Box().y1, kPaperClearance, 0.5);
+    upright->Rotate(180);
+    Draw();
+    EXPECT_NEAR(upright->Box().y2, paper.y - kPaperClearance, 0.5) << "reading downwards";
     EXPECT_NEAR(pageTitle->Box().y1, 15000, 0.5) << "the height the user chose";
     EXPECT_EQ(pageTitle->Anchor(), (tPoint{10000, 15000})) << "it is not moved for good";
 
@@ -147,6 +153,71 @@ TEST_F(Texts, ABorderLiesOneMarginOutAndDoesNotTakeThePenOfWhatWasDrawnBefore) {
 }
 
 // Opaque, a framed text hides all that lies within its frame before it draws, not just the runs of letters.
+// A framed text or legend that reaches past the paper, drawn alone as for a copy or an export, has its frame
+// drawn all round it, as far as its fill and its texts go.
+TEST_F(Texts, TheFrameOfWhatReachesPastThePaperIsDrawnWholly) {
+    AddAxes();
+    AddVector("V");
+    const tPoint paper = GetPaperSize(page.Settings().flags);
+    auto* note = chart->InsertNew<tNormalText>("reaching over the edge");
+    note->SetState(OBJ_BORDER, true);
+    note->SetAnchor(paper.x - 3000, paper.y - 300);
+    auto* legend = chart->InsertNew<tLegend>();
+    legend->SetAnchor(paper.x - 1000, 1500);
+    Draw();
+    for (tChartObject* object : std::initializer_list<tChartObject*>{note, legend}) {
+        const tRecordingDevice device = Draw(*object);
+        ASSERT_FALSE(device.lines.empty()) << object->GetTypeName();
+        tBox frame = kEmptyBox;
+        for (const auto& line : device.lines) {
+            for (const tDevicePoint point : line.points) {
+                frame = UnionBox(frame, {float(point.x), float(point.y), float(point.x), float(point.y)});
+            }
+        }
+        const tBox box = object->Box();
+        // The box holds the frame and a margin round it.
+        EXPECT_GT(frame.x2, paper.x) << object->GetTypeName();
+        EXPECT_NEAR(frame.x1 - box.x1, box.x2 - frame.x2, 1) << object->GetTypeName();
+        EXPECT_NEAR(frame.y1 - box.y1, box.y2 - frame.y2, 1) << object->GetTypeName();
+    }
+}
+
+// A legend of many entries takes as many columns as keep all of them on the paper, below the corner where it
+// was put; one that fits keeps its one column.
+TEST_F(Texts, ALongLegendTakesColumnsToFitThePaper) {
+    const tPoint paper = GetPaperSize(page.Settings().flags);
+    AddAxes();
+    for (const int entries : {3, 20, 25, 40}) {
+        for (ChartVector* vector : chart->Vectors()) chart->Free(vector);
+        for (int i = 1; i <= entries; ++i) AddVector("Standard " + std::to_string(i));
+        for (const bool framed : {false, true}) {
+            auto* legend = chart->InsertNew<tLegend>();
+            legend->SetState(OBJ_BORDER, framed);
+            const tPoint corner = {16000, 13000};
+            legend->PlaceAt(corner);
+            Draw();
+            const tBox placed = legend->Box();
+            EXPECT_TRUE(placed.x1 >= 0 && placed.y1 >= 0 && placed.x2 <= paper.x && placed.y2 <= paper.y)
+                << entries << " entries";
+            if (entries <= 25) {
+                EXPECT_NEAR(placed.y2, corner.y, 1) << entries << " entries, below its corner";
+            }
+            // One that the user has moved down keeps above the bottom of the paper as well, where it stands.
+            legend->MoveBy(0, -2000, false);
+            const tRecordingDevice device = Draw();
+            const tBox box = legend->Box();
+            EXPECT_TRUE(box.y1 >= 0 && box.y2 <= placed.y2 - 2000 + 1)
+                << entries << " entries, framed " << framed << ": " << testing::PrintToString(box);
+            std::set<double> columns;
+            for (const auto& text : device.texts) {
+                if (text.text.starts_with("Standard")) columns.insert(std::round(text.start.x));
+            }
+            EXPECT_EQ(columns.size() > 1, entries > 3) << entries << " entries";
+            chart->Free(legend);
+        }
+    }
+}
+
 TEST_F(Texts, AnOpaqueFrameHidesAllThatLiesWithinIt) {
     struct tDevice : tRecordingDevice {
         std::size_t shapesBeforeText = 0;
@@ -272,16 +343,27 @@ TEST_F(Texts, ACalloutsLeaderLeavesTheSideThatFacesItsPoint) {
     }
 }
 
-TEST_F(Texts, ACalloutOfAPointNearTheEdgeStaysOnThePaper) {
+// Drawing leaves a callout where its point and the user put it. Its command brings a new one onto the paper,
+// as the user would move it, and there it stays.
+TEST_F(Texts, ACalloutOfAPointNearTheEdgeLandsOnThePaperWhenAsked) {
     AddAxes();
     AddVector("V");
     auto* callout = chart->InsertNew<tCallout>("V");
     const tPoint paper = GetPaperSize(page.Settings().flags);
     chart->SetAnchor(-8700, paper.y - 8300);  // the last point lies 3 mm from the upper left corner
     Draw();
+    EXPECT_LT(callout->Box().x1, 0);
+    EXPECT_EQ(callout->Offset(), tPoint{});
+
+    callout->LandOnPaper();
+    Draw();
     const tBox box = callout->Box();
     EXPECT_GE(box.x1, 0);
     EXPECT_LE(box.y2, paper.y);
+    const tPoint offset = callout->Offset();
+    Draw();
+    EXPECT_EQ(callout->Offset(), offset);
+    EXPECT_EQ(callout->Box(), box);
 }
 
 TEST_F(Texts, ACalloutFollowsItsDialogAndItsData) {

@@ -1,8 +1,10 @@
+#include <map>
 #include <set>
 
 #include <QTest>
 
 #include "chart/objects/text_item.h"
+#include "shell/chart/page_scroll_bar.h"
 #include "tests/support/shell/chart_window_test.h"
 
 namespace zp::test {
@@ -33,6 +35,28 @@ TEST_F(ChartViewTest, QuickClicksStepThroughAStackAndSlowOnesKeepTheSelection) {
 
     Click({25000, 1000});
     EXPECT_EQ(Selected(), nullptr);
+}
+
+// What lies beside the paper, on any side, can be scrolled to.
+TEST_F(ChartViewTest, TheScrollBarsReachAllThatThePageHolds) {
+    const tPoint paper = GetPaperSize(Page().Settings().flags);
+    const auto bars = [&] {
+        std::map<Qt::Orientation, const QScrollBar*> found;
+        for (const QScrollBar* bar : Window().findChildren<tPageScrollBar*>())
+            found[bar->orientation()] = bar;
+        return found;
+    };
+    for (const tPoint by : {tPoint{paper.x, paper.y}, tPoint{-2 * paper.x, -2 * paper.y}}) {
+        Chart().MoveBy(by.x, by.y, false);
+        View().MarkStale();
+        View().repaint();
+        Settle();
+        const tBox box = Page().Box();
+        EXPECT_LE(bars().at(Qt::Horizontal)->minimum() * 100, box.x1);
+        EXPECT_GE(bars().at(Qt::Horizontal)->maximum() * 100, box.x2);
+        EXPECT_LE(bars().at(Qt::Vertical)->minimum() * 100, paper.y - box.y2);
+        EXPECT_GE(bars().at(Qt::Vertical)->maximum() * 100, paper.y - box.y1);
+    }
 }
 
 TEST_F(ChartViewTest, TheKeysStepThroughEveryObject) {
