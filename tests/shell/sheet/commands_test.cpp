@@ -162,6 +162,37 @@ TEST_F(SheetCommandsTest, MovedFormulasInALoopAreEvaluatedAFewTimes) {
     EXPECT_EQ(ValuesOf(Sheet()), ". ./7 2/8 .");  // three formulas, three passes: 1 2, then 3 4, 5 6, 7 8
 }
 
+// With recalculation after each entry on, an edit that moves cells brings up to date the formulas that read
+// the places it changed, and the moved formulas agree with one another.
+TEST_F(SheetCommandsTest, WithAutomaticRecalculationMovingCellsUpdatesTheirReaders) {
+    constexpr struct {
+        const char *before, *from, *to;
+        tCommand command;
+        const char* choice;
+        const char* values;  // counted by hand
+    } kCases[] = {
+        {"3 =A1*10/1/2", "A1", "A3", Sort, "", "1 10/2 ./3 ."},
+        {"1/2/=A1+A2*10", "A1", "A1", SwapRows, nullptr, "2/1/12"},
+        {"=A3/1/2", "A2", "A2", InsertRow, nullptr, "1/./1/2"},
+        {"=A3/1/2", "A2", "A2", Delete, "Pull rows up", "./2"},
+        {"=B1*10 =col*row", "A1", "A1", InsertColumn, nullptr, ". 30 3"},
+    };
+    tSheetOptions options = Sheet().Options();
+    options.flags |= SO_AUTORECALC;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.before + std::string(" ") + c.from);
+        Sheet().Clear();
+        Sheet().SetOptions(options);
+        EnterCells(Sheet(), c.before);
+        Sheet().RecalcAll();
+        Select(c.from, c.to);
+        if (c.choice)
+            modal.Then(Confirms(*c.choice ? std::vector<std::string>{c.choice} : std::vector<std::string>{}));
+        Choose(c.command);
+        EXPECT_EQ(ValuesOf(Sheet()), c.values);
+    }
+}
+
 // An edit that moves a procedure does not run it again: its table stays as it was made.
 TEST_F(SheetCommandsTest, MovingAProcedureDoesNotRunIt) {
     for (const tCommand command : {InsertRow, InsertColumn}) {
