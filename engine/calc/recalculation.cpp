@@ -38,6 +38,19 @@ tCellFormula* FormulaToRecalculate(tCellEmpty* cell, bool forced) {
     return formula;
 }
 
+// Whether the formula may read a cell that a recalculation reaches after its own, which is further right or
+// further down its column. Code of other than single cells of the worksheet may read anything.
+bool MayReadLater(const tCompiledFormula& formula) {
+    if (!formula.code.IsArithmetic()) return true;
+    const tCellPosition own = formula.Position();
+    for (const tInstruction at : formula.code) {
+        if (at.Opcode() != OP_CELL) continue;
+        const tCellPosition read = at.CellAt(own);
+        if (read.column > own.column || (read.column == own.column && read.row > own.row)) return true;
+    }
+    return false;
+}
+
 tFormulaOutcome Recalculate(tWorksheet& sheet, tCellEmpty* cell, bool forced) {
     tCellFormula* formula = FormulaToRecalculate(cell, forced);
     return formula && ContinueCalculation() ? EvaluateFormula(sheet, *formula) : tFormulaOutcome{};
@@ -131,6 +144,7 @@ tWorksheet::tColumnRecalc tWorksheet::RecalcColumn(int column, tRowSpan rows, bo
             code.IsArithmetic() ? EvaluateArithmetic(*this, *formula) : EvaluateFormula(*this, *formula);
         outcomes.flags |= outcome.flags;
         ++outcomes.evaluated;
+        if (!procedures && !outcomes.readsLater) outcomes.readsLater = MayReadLater(formula->Formula());
         if (outcome.changed) {
             changed.Add(row);
             ++outcomes.changed;
@@ -147,7 +161,8 @@ void tWorksheet::RecalcAll() {
 // A pass in the order of a recalculation leaves a formula that reads one further on with its old value, so
 // the passes go on while any value changes. Each settles at least one more formula of a chain, so as many
 // passes as there are formulas settle any chain; only formulas that read one another in a loop can use them
-// all.
+// all. When no formula reads a cell after its own, each has read only cells that were final, so one pass is
+// enough.
 void tWorksheet::RecalcMovedFormulas() {
     if (movedFormulas_.IsNone()) return;
     tCellAddress range = std::exchange(movedFormulas_, {});
@@ -166,10 +181,11 @@ void tWorksheet::RecalcMovedFormulas() {
             total.flags |= outcome.flags;
             total.evaluated += outcome.evaluated;
             total.changed += outcome.changed;
+            total.readsLater |= outcome.readsLater;
         }
         flags = total.flags;
         if (pass == 0) formulas = total.evaluated;
-        if (total.changed == 0) break;
+        if (total.changed == 0 || !total.readsLater) break;
     }
     SendChangedCells();
     if (flags & CS_ERROR) ShowMessages();

@@ -127,6 +127,8 @@ TEST_F(SheetCommandsTest, MovedFormulasThatReadOneAnotherAgree) {
     } kCases[] = {
         {"=B1*10 =col*row", "A1", "A1", InsertColumn, nullptr, ". 30 3"},
         {"=A2/=row", "A1", "A1", InsertRow, nullptr, "./3/3"},
+        {"=sum(B1)*10 =col*row", "A1", "A1", InsertColumn, nullptr, ". 30 3"},
+        {"=row/=A1*10/=A2+1", "A1", "A1", InsertRow, nullptr, "./2/20/21"},
         {"=A2+1/=A3+1/=row", "A1", "A1", InsertRow, nullptr, "./6/5/4"},
         {"=A2+1/=A3+1/=row", "A1", "A1", InsertCells, "Push rows down", "./6/5/4"},
         {"=B1 =C1 =col", "A1", "A1", InsertCells, "Push columns right", ". 4 4 4"},
