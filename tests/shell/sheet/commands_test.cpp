@@ -155,13 +155,25 @@ TEST_F(SheetCommandsTest, MovedFormulasThatReadOneAnotherAgree) {
     }
 }
 
-// Formulas that read one another in a loop never agree; the evaluation of them ends all the same, after as
-// many passes as there are formulas.
+// Formulas that read one another in a loop never agree; the evaluation of them ends all the same, after one
+// pass more than there are formulas that read further on, however many others have moved with them.
 TEST_F(SheetCommandsTest, MovedFormulasInALoopAreEvaluatedAFewTimes) {
-    EnterCells(Sheet(), "=#A2+1 =col/=#A1+1");
-    Click("A1");
-    Choose(InsertRow);
-    EXPECT_EQ(ValuesOf(Sheet()), ". ./7 2/8 .");  // three formulas, three passes: 1 2, then 3 4, 5 6, 7 8
+    for (const int others : {0, 40}) {
+        Sheet().Clear();
+        EnterCells(Sheet(), "=#A2+1 =col/=#A1+1");
+        // A chain down column C that reads upwards: row k holds k (k + 1) - 2 after the move.
+        for (int row = 0; row < others; ++row)
+            Sheet().ParseInput(2, row, row == 0 ? "=row*2" : "=row*2+#C" + std::to_string(row));
+        Click("A1");
+        Choose(InsertRow);
+        // Only A2 reads further on, so two passes: 1 2, then 3 4, 5 6.
+        EXPECT_EQ(Sheet().GetValue(0, 1), 5) << others;
+        EXPECT_EQ(Sheet().GetValue(0, 2), 6) << others;
+        EXPECT_EQ(Sheet().GetValue(1, 1), 2) << others;
+        if (others > 0) {
+            EXPECT_EQ(Sheet().GetValue(2, others), (others + 1) * (others + 2) - 2) << "settled in one pass";
+        }
+    }
 }
 
 // With recalculation after each entry on, an edit that moves cells brings up to date the formulas that read
