@@ -20,7 +20,16 @@ double ValueOrZero(const tEvalArg& reference, int column, int row) {
 
 std::optional<tMatrix> ReadSquareMatrix(tEvalContext& context, tEvalArg& block, int maxOrder) {
     if (!CheckRangeArg(context, block, true)) return std::nullopt;
-    const tCellAddress& address = block.address;
+    // The rows end at the last that holds a cell of the block's own columns: the sheet's used rows grow with
+    // the results below the formula, which would make the block of the next run longer than it is wide.
+    tCellAddress& address = block.address;
+    const auto rowIsEmpty = [&](int row) {
+        for (int column = address.firstColumn; column <= address.lastColumn; ++column) {
+            if (block.sheet->GetCell(column, row)) return false;
+        }
+        return true;
+    };
+    while (address.lastRow >= address.firstRow && rowIsEmpty(address.lastRow)) --address.lastRow;
     const int order = address.ColumnCount();
     const bool square = address.RowCount() == order;
     if (!square || order < kMinOrder || order > maxOrder) {

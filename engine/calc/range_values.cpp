@@ -10,7 +10,19 @@ std::vector<double> ReadValues(const tEvalArg& range) {
     return values;
 }
 
-tValuePairs ReadPairs(const tEvalArg& first, const tEvalArg& second) {
+std::vector<double> ReadValues(const tEvalArg& range, const tEvalContext& reader) {
+    std::vector<double> values;
+    const tCellAddress& block = range.address;
+    for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
+        for (int row = block.firstRow; row <= block.lastRow; ++row) {
+            if (reader.IsOwnCell(*range.sheet, column, row)) continue;
+            if (const auto value = range.ValueAt(column, row)) values.push_back(*value);
+        }
+    }
+    return values;
+}
+
+tValuePairs ReadPairs(const tEvalArg& first, const tEvalArg& second, const tEvalContext* reader) {
     const tCellAddress& block = first.address;
     const tCellAddress& other = second.address;
     const int columnOffset = other.Has(ADDR_WHOLE_ROWS) ? 0 : other.firstColumn - block.firstColumn;
@@ -22,6 +34,9 @@ tValuePairs ReadPairs(const tEvalArg& first, const tEvalArg& second) {
             const auto a = first.ValueAt(column, row);
             const auto b = second.ValueAt(column + columnOffset, row + rowOffset);
             if (!a || !b) continue;
+            if (reader && (reader->IsOwnCell(*first.sheet, column, row) ||
+                           reader->IsOwnCell(*second.sheet, column + columnOffset, row + rowOffset)))
+                continue;
             pairs.first.push_back(*a);
             pairs.second.push_back(*b);
         }

@@ -19,6 +19,8 @@ void ForEachValue(const tEvalArg& range, Visitor visit) {
 }
 
 std::vector<double> ReadValues(const tEvalArg& range);
+// A procedure's input passes over the procedure's own cell, which holds no data but the formula.
+std::vector<double> ReadValues(const tEvalArg& range, const tEvalContext& reader);
 
 struct tValuePairs {
     std::vector<double> first;
@@ -27,7 +29,7 @@ struct tValuePairs {
 
 // Pairs each cell of the first range with the cell at the same offset in the second, whose size does not
 // matter; whole columns pair by row, and whole rows by column. A pair counts when both cells can be read.
-tValuePairs ReadPairs(const tEvalArg& first, const tEvalArg& second);
+tValuePairs ReadPairs(const tEvalArg& first, const tEvalArg& second, const tEvalContext* reader = nullptr);
 
 // Recalculates a range that has been clipped. False when the clipping left it no cells.
 bool RecalcClipped(const tEvalArg& range, bool forced);

@@ -7,6 +7,7 @@
 #include "engine/calc/arithmetic.h"
 #include "engine/calc/interruption.h"
 #include "engine/formula/compiler.h"
+#include "engine/formula/operations.h"
 #include "engine/sheet/worksheet.h"
 
 namespace zp {
@@ -36,6 +37,34 @@ tCellFormula* FormulaToRecalculate(tCellEmpty* cell, bool forced) {
     tCellFormula* formula = cell ? cell->AsFormula() : nullptr;
     if (!formula || (!forced && !formula->Formula().code.ReadsCellsOrPlace())) return nullptr;
     return formula;
+}
+
+// Whether the formula may read a cell that a recalculation reaches after its own, which is further right or
+// further down its column: a reference that reaches there, a cell named by its place, or a repeat clause,
+// which writes below the formula.
+bool MayReadLater(const tCompiledFormula& formula) {
+    const tCellPosition own = formula.Position();
+    const auto later = [own](const tCellAddress& read) {
+        const int lastColumn = std::max(read.firstColumn, read.lastColumn);
+        const int firstColumn = std::min(read.firstColumn, read.lastColumn);
+        return lastColumn > own.column || (firstColumn <= own.column && lastColumn == own.column &&
+                                           std::max(read.firstRow, read.lastRow) > own.row);
+    };
+    if (formula.code.IsArithmetic()) {
+        for (const tInstruction at : formula.code) {
+            if (at.Opcode() != OP_CELL) continue;
+            const tCellPosition read = at.CellAt(own);
+            if (later(tCellAddress::Cell(read.column, read.row))) return true;
+        }
+        return false;
+    }
+    for (const tInstruction at : formula.code) {
+        const tOpcode opcode = at.Opcode();
+        if (IsReference(opcode) && later(at.Address(own))) return true;
+        if (opcode == OP_FUNCTION && (OperationAt(at).options.flags & FF_REFERENCES)) return true;
+        if (opcode == OP_REPEAT) return true;
+    }
+    return false;
 }
 
 tFormulaOutcome Recalculate(tWorksheet& sheet, tCellEmpty* cell, bool forced) {
@@ -131,6 +160,7 @@ tWorksheet::tColumnRecalc tWorksheet::RecalcColumn(int column, tRowSpan rows, bo
             code.IsArithmetic() ? EvaluateArithmetic(*this, *formula) : EvaluateFormula(*this, *formula);
         outcomes.flags |= outcome.flags;
         ++outcomes.evaluated;
+        if (!procedures && MayReadLater(formula->Formula())) ++outcomes.readsLater;
         if (outcome.changed) {
             changed.Add(row);
             ++outcomes.changed;
@@ -145,9 +175,10 @@ void tWorksheet::RecalcAll() {
 }
 
 // A pass in the order of a recalculation leaves a formula that reads one further on with its old value, so
-// the passes go on while any value changes. Each settles at least one more formula of a chain, so as many
-// passes as there are formulas settle any chain; only formulas that read one another in a loop can use them
-// all.
+// the passes go on while any value changes. Along a chain of formulas that read one another, each pass
+// settles the formulas up to the next one that reads further on, so one pass more than there are such
+// formulas settles any chain, and when none reads a cell after its own one pass is enough. Only formulas
+// that read one another in a loop use all the passes.
 void tWorksheet::RecalcMovedFormulas() {
     if (movedFormulas_.IsNone()) return;
     tCellAddress range = std::exchange(movedFormulas_, {});
@@ -158,7 +189,7 @@ void tWorksheet::RecalcMovedFormulas() {
     if (calculation.IsOutermost()) progress.emplace("Recalculating...", range.ColumnCount());
 
     tCellState flags = 0;
-    for (int pass = 0, formulas = 1; pass < formulas && ContinueCalculation(); ++pass) {
+    for (int pass = 0, passes = 1; pass < passes && ContinueCalculation(); ++pass) {
         tColumnRecalc total;
         for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
             if (progress && pass == 0) progress->Advance();
@@ -166,9 +197,10 @@ void tWorksheet::RecalcMovedFormulas() {
             total.flags |= outcome.flags;
             total.evaluated += outcome.evaluated;
             total.changed += outcome.changed;
+            total.readsLater += outcome.readsLater;
         }
         flags = total.flags;
-        if (pass == 0) formulas = total.evaluated;
+        if (pass == 0) passes = std::min(total.evaluated, total.readsLater + 1);
         if (total.changed == 0) break;
     }
     SendChangedCells();

@@ -82,10 +82,12 @@ public:
         }
         for (const tCellPosition cell : FormulasRead(sheet_, Derivatives(range))) {
             // A procedure among them runs at its own entry and at a recalculation of all, never at each
-            // stage.
+            // stage. The variables hold the state. The derivatives are among the others, in this order too,
+            // since one may read another further down.
             const bool procedure =
                 sheet_.GetCell(cell.column, cell.row)->AsFormula()->Formula().code.CallsProcedure();
-            if (!procedure && !range.address.Contains(cell.column, cell.row)) formulasRead_.push_back(cell);
+            const bool variable = cell.column == column_ && range.address.Contains(cell.column, cell.row);
+            if (!procedure && !variable) formulasRead_.push_back(cell);
         }
     }
 
@@ -122,7 +124,7 @@ public:
     }
 
 private:
-    // The formulas outside the range that lead from the variables to the derivatives.
+    // The formulas that lead from the variables to the derivatives, and the derivatives.
     void RecalcFormulasRead() {
         for (const tCellPosition cell : formulasRead_) sheet_.RecalcCell(cell.column, cell.row, true);
     }

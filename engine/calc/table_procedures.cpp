@@ -127,7 +127,7 @@ tBins ChooseBins(double lowest, double highest, double width) {
 void RunRegression(tEvalContext& context, tEvalArg y, tEvalArg x, int order) {
     if (!CheckRangeArg(context, y, true) || !CheckRangeArg(context, x, false)) return;
     if (y.address.ColumnCount() < 1) return;
-    const auto [ys, xs] = ReadPairs(y, x);
+    const auto [ys, xs] = ReadPairs(y, x, &context);
     tXYArray points(static_cast<int>(xs.size()));
     for (std::size_t i = 0; i < xs.size(); ++i) points.Append(xs[i], ys[i]);
 
@@ -141,7 +141,7 @@ void RunRegression(tEvalContext& context, tEvalArg y, tEvalArg x, int order) {
 
 void RunHistogram(tEvalContext& context, tEvalArg range, double binWidth) {
     if (!CheckRangeArg(context, range, true)) return;
-    const std::vector<double> values = ReadValues(range);
+    const std::vector<double> values = ReadValues(range, context);
     if (values.empty()) return ReportEvalError(context, tEvalError::NotAvailable);
 
     const auto [lowest, highest] = std::ranges::minmax(values);

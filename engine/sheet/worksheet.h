@@ -179,11 +179,13 @@ private:
         return const_cast<tSheetColumn*>(std::as_const(*this).FindColumn(column));
     }
     // What the recalculation of a column did: its evaluation flags, and how many formulas changed value or
-    // state. Without procedures, those that call one are passed over.
+    // state. Without procedures, those that call one are passed over, and the formulas evaluated that may
+    // read a cell after their own are counted.
     struct tColumnRecalc {
         tCellState flags = 0;
         int evaluated = 0;
         int changed = 0;
+        int readsLater = 0;
     };
     tColumnRecalc RecalcColumn(int column, tRowSpan rows, bool forced, bool procedures = true);
     bool ColumnHasCells(int column) const { return columns_[column] && columns_[column]->HasCells(); }

@@ -24,7 +24,7 @@ tEntryResult Refuse(const std::string& reason, std::size_t position) {
 }
 
 // Also refuses what the cell would not keep as it was typed.
-tEntryResult Enter(tWorksheet& sheet, tCellPosition cell, const QString& typed) {
+tEntryResult Enter(tWorksheet& sheet, tCellPosition cell, const QString& typed, bool evaluate) {
     std::string entry = FromQString(typed);
     // A pasted cell brings its line end along.
     std::ranges::replace_if(
@@ -38,7 +38,7 @@ tEntryResult Enter(tWorksheet& sheet, tCellPosition cell, const QString& typed) 
     }
     if (entry.size() > kMaxTextLength && !entry.starts_with('='))
         return Refuse("A text cannot be longer than 255 characters.", kMaxTextLength + 1);
-    return sheet.ParseInput(cell.column, cell.row, entry);
+    return sheet.ParseInput(cell.column, cell.row, entry, evaluate);
 }
 
 }  // namespace
@@ -109,17 +109,25 @@ void tCellEditor::EndEdit() {
 bool tCellEditor::Commit() {
     tWorksheet& sheet = view_.ActiveSheet();
     const auto [column, row] = view_.Current();
+    // Whatever the entry made of the cell, a number, a formula, a text or nothing, its readers follow it
+    // where the option asks for it. That recalculation runs a procedure once; any other formula is evaluated
+    // first, so that the readers before it read its new value.
+    const bool recalcAll = sheet.HasOption(SO_AUTORECALC);
     if (IsUnchanged()) {
         // The text shows numbers to 15 digits, so reading it again could alter them.
-        sheet.RecalcRange(tCellAddress::Cell(column, row), true);
-    } else if (const tEntryResult result = Enter(sheet, {column, row}, text());
+        if (!recalcAll) sheet.RecalcRange(tCellAddress::Cell(column, row), true);
+    } else if (const tEntryResult result = Enter(sheet, {column, row}, text(), !recalcAll);
                result.kind == tEntryKind::Refused) {
         setFocus();
         if (result.errorPosition > 0) setCursorPosition(result.errorPosition - 1);
         return false;
     }
-    // Whatever the entry made of the cell, a number, a formula, a text or nothing, its readers follow it.
-    if (sheet.HasOption(SO_AUTORECALC)) sheet.RecalcAll();
+    if (!recalcAll) return true;
+    const tCellEmpty* cell = sheet.GetCell(column, row);
+    if (const tCellFormula* formula = cell ? cell->AsFormula() : nullptr;
+        formula && !formula->Formula().code.CallsProcedure())
+        sheet.RecalcCell(column, row, true);
+    sheet.RecalcAll();
     return true;
 }
 

@@ -62,9 +62,12 @@ constexpr tEdit kEdits[] = {
     {Transpose, TransposeBlock},
 };
 
-// The edits that may give cells other values, rather than move them or change their formats.
-constexpr tCommand kContentEdits[] = {ClearContents, ClearAll, FillDown, FillUp,    FillRight,
-                                      FillLeft,      Cut,      Paste,    ImportData};
+// The edits that may give cells other values, rather than change their formats: moving cells gives the
+// places that the readers read other values.
+constexpr tCommand kContentEdits[] = {ClearContents, ClearAll,  FillDown,     FillUp,     FillRight,
+                                      FillLeft,      Cut,       Paste,        ImportData, Delete,
+                                      InsertCells,   InsertRow, InsertColumn, Sort,       SwapRows,
+                                      SwapColumns,   Transpose};
 
 bool ChangesContents(tCommand command) {
     return std::ranges::find(kContentEdits, command) != std::end(kContentEdits);
@@ -128,15 +131,14 @@ void tSheetWindow::HandleEdit(tCommand command, std::function<void()> edit) {
 }
 
 // Formulas that the edit has moved show their values at their new places; where the option asks for it, new
-// contents bring a recalculation of all, as an entry does. The charts that plot this worksheet hear of it
-// too.
+// contents and moved cells bring a recalculation of all, as an entry does. The charts that plot this
+// worksheet hear of it too.
 void tSheetWindow::AnnounceEdit(bool contentsChanged) {
     tWorksheet& sheet = view_.ActiveSheet();
-    if (contentsChanged && !editor_->IsEditing() && sheet.HasOption(SO_AUTORECALC)) {
-        sheet.RecalcAll();
-    } else {
-        sheet.RecalcMovedFormulas();
-    }
+    // The moved formulas agree with one another first, since one pass of the recalculation of all leaves a
+    // formula that reads another further on with its old value.
+    sheet.RecalcMovedFormulas();
+    if (contentsChanged && !editor_->IsEditing() && sheet.HasOption(SO_AUTORECALC)) sheet.RecalcAll();
     ShowStatus("Ready");  // after the progress of a long edit
     NotifyCellsChanged(0, 0, kLastColumn, kLastRow, CHANGED_SEND);
     Refresh();

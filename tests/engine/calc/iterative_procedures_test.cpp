@@ -200,6 +200,21 @@ TEST_F(Iterative, RungeKuttaFollowsAndKeepsTheFormulasThatItsDerivativesRead) {
     }
 }
 
+// A derivative that reads another further down sees it at the same stage, whether the range names the column
+// of the derivatives or not: y' = -z' = y from y(0) = 1, z(0) = 0, so y(1) = e and z(1) = 1 - e.
+TEST_F(Iterative, RungeKuttaEvaluatesADerivativeAfterThoseThatItReads) {
+    for (const char* range : {"A5..A7", "A5..B7"}) {
+        SCOPED_TRACE(range);
+        Fill({{0, 0, 0, 0, 0, 1, 0}});
+        sheet.Enter("B6", "=-B7");
+        sheet.Enter("B7", "=-A6");
+        Run("E1", std::string("=RungeKutta(") + range + ",0.1,10)");
+        EXPECT_NEAR(sheet.Value("F12"), std::exp(1.0), 3e-6);
+        EXPECT_NEAR(sheet.Value("G12"), 1 - std::exp(1.0), 3e-6);
+        EXPECT_EQ(sheet.Source("B6"), "=-B7");
+    }
+}
+
 // Derivatives that refer to a cell which the table will cover see it as it was before the integration.
 TEST_F(Iterative, RungeKuttaWritesItsTableOnlyWhenTheIntegrationHasEnded) {
     Fill({{0, 1}});

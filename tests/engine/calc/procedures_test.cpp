@@ -288,5 +288,45 @@ TEST_F(Procedures, GiveTheSameVerdictOnTheirTableAtEveryRun) {
     }
 }
 
+// The results widen the sheet's used rows, but not those of the block's own columns, so a matrix that is
+// square at its first run stays square at the next.
+TEST_F(Procedures, AMatrixEndsAtTheLastRowOfItsOwnColumns) {
+    for (const char* formula : {"=invert(A..B)", "=invert(A1..B100)", "=eigen(A..B)"}) {
+        SCOPED_TRACE(formula);
+        Fill({{2, 0}, {0, 4}});
+        sheet.Enter("H20", "7");  // data elsewhere further down
+        for (int run = 0; run < 3; ++run) {
+            host.log.clear();
+            if (run == 0) {
+                sheet.Enter("D1", formula);
+            } else {
+                sheet.RecalcAll();
+            }
+            EXPECT_EQ(sheet.State("D1"), 0) << run << testing::PrintToString(host.log);
+            ExpectResults("D2..E2",
+                          formula[1] == 'e' ? std::vector<double>{4, 0} : std::vector<double>{0.5, 0});
+        }
+    }
+}
+
+// A range that ends on the procedure's own row holds the formula, not a value.
+TEST_F(Procedures, PassOverTheirOwnCellInTheirInput) {
+    Fill({{1, 2, 3, 4, 5}});
+    for (int run = 0; run < 2; ++run) {
+        if (run == 0) {
+            sheet.Enter("A6", "=histogram(A1..A6,1)");
+        } else {
+            sheet.RecalcAll();
+        }
+        ExpectResults("A7..B11", {1.5, 1, 2.5, 1, 3.5, 1, 4.5, 1, 5.5, 1});
+    }
+
+    // y = 2, 4, 5, 4, 5 over x = 1..5: slope 6 / 10, intercept 4 - 3 x 0.6.
+    Fill({{1, 2, 3, 4, 5, 6}, {2, 4, 5, 4, 5}});
+    Run("B6", "=regression(B1..B6,A1..A6)");
+    ExpectResults("C8", {2.2});
+    ExpectResults("C9", {0.6});
+}
+
 }  // namespace
 }  // namespace zp

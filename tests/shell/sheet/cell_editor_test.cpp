@@ -135,6 +135,26 @@ TEST_F(CellEditorTest, EveryChangeOfACellStartsTheAutomaticRecalculation) {
     expectB(7, "a fill");
 }
 
+// With the option, the recalculation of all runs an entered procedure, once: a "put" that adds one to its
+// target counts its runs. Another formula reaches the readers in the columns before its own.
+TEST_F(CellEditorTest, WithTheOptionAnEntryRunsAProcedureOnce) {
+    EnterCells(Sheet(), ". . 0/=B2");
+    tSheetOptions options = Sheet().Options();
+    options.flags |= SO_AUTORECALC;
+    Sheet().SetOptions(options);
+    Click("A1");
+    Type("=put(C1,C1+1)\n");
+    EXPECT_EQ(Value("C1"), 1);
+    Click("A1");
+    Press("Ctrl+Return, Return");
+    EXPECT_EQ(Value("C1"), 2);
+
+    Click("B2");
+    Type("=row*7\n");
+    EXPECT_EQ(Value("A2"), 14);
+    EXPECT_EQ(Value("C1"), 3);
+}
+
 TEST_F(CellEditorTest, LeavingAnEntryCommitsItToItsOwnCellOrIsRefused) {
     Choose(tCommand::InsertPage);
     tTabStrip& tabs = Main().SheetWindow()->Tabs();

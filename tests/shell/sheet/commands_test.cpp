@@ -127,6 +127,8 @@ TEST_F(SheetCommandsTest, MovedFormulasThatReadOneAnotherAgree) {
     } kCases[] = {
         {"=B1*10 =col*row", "A1", "A1", InsertColumn, nullptr, ". 30 3"},
         {"=A2/=row", "A1", "A1", InsertRow, nullptr, "./3/3"},
+        {"=sum(B1)*10 =col*row", "A1", "A1", InsertColumn, nullptr, ". 30 3"},
+        {"=row/=A1*10/=A2+1", "A1", "A1", InsertRow, nullptr, "./2/20/21"},
         {"=A2+1/=A3+1/=row", "A1", "A1", InsertRow, nullptr, "./6/5/4"},
         {"=A2+1/=A3+1/=row", "A1", "A1", InsertCells, "Push rows down", "./6/5/4"},
         {"=B1 =C1 =col", "A1", "A1", InsertCells, "Push columns right", ". 4 4 4"},
@@ -153,13 +155,56 @@ TEST_F(SheetCommandsTest, MovedFormulasThatReadOneAnotherAgree) {
     }
 }
 
-// Formulas that read one another in a loop never agree; the evaluation of them ends all the same, after as
-// many passes as there are formulas.
+// Formulas that read one another in a loop never agree; the evaluation of them ends all the same, after one
+// pass more than there are formulas that read further on, however many others have moved with them.
 TEST_F(SheetCommandsTest, MovedFormulasInALoopAreEvaluatedAFewTimes) {
-    EnterCells(Sheet(), "=#A2+1 =col/=#A1+1");
-    Click("A1");
-    Choose(InsertRow);
-    EXPECT_EQ(ValuesOf(Sheet()), ". ./7 2/8 .");  // three formulas, three passes: 1 2, then 3 4, 5 6, 7 8
+    for (const int others : {0, 40}) {
+        Sheet().Clear();
+        EnterCells(Sheet(), "=#A2+1 =col/=#A1+1");
+        // A chain down column C that reads upwards: row k holds k (k + 1) - 2 after the move.
+        for (int row = 0; row < others; ++row)
+            Sheet().ParseInput(2, row, row == 0 ? "=row*2" : "=row*2+#C" + std::to_string(row));
+        Click("A1");
+        Choose(InsertRow);
+        // Only A2 reads further on, so two passes: 1 2, then 3 4, 5 6.
+        EXPECT_EQ(Sheet().GetValue(0, 1), 5) << others;
+        EXPECT_EQ(Sheet().GetValue(0, 2), 6) << others;
+        EXPECT_EQ(Sheet().GetValue(1, 1), 2) << others;
+        if (others > 0) {
+            EXPECT_EQ(Sheet().GetValue(2, others), (others + 1) * (others + 2) - 2) << "settled in one pass";
+        }
+    }
+}
+
+// With recalculation after each entry on, an edit that moves cells brings up to date the formulas that read
+// the places it changed, and the moved formulas agree with one another.
+TEST_F(SheetCommandsTest, WithAutomaticRecalculationMovingCellsUpdatesTheirReaders) {
+    constexpr struct {
+        const char *before, *from, *to;
+        tCommand command;
+        const char* choice;
+        const char* values;  // counted by hand
+    } kCases[] = {
+        {"3 =A1*10/1/2", "A1", "A3", Sort, "", "1 10/2 ./3 ."},
+        {"1/2/=A1+A2*10", "A1", "A1", SwapRows, nullptr, "2/1/12"},
+        {"=A3/1/2", "A2", "A2", InsertRow, nullptr, "1/./1/2"},
+        {"=A3/1/2", "A2", "A2", Delete, "Pull rows up", "./2"},
+        {"=B1*10 =col*row", "A1", "A1", InsertColumn, nullptr, ". 30 3"},
+    };
+    tSheetOptions options = Sheet().Options();
+    options.flags |= SO_AUTORECALC;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.before + std::string(" ") + c.from);
+        Sheet().Clear();
+        Sheet().SetOptions(options);
+        EnterCells(Sheet(), c.before);
+        Sheet().RecalcAll();
+        Select(c.from, c.to);
+        if (c.choice)
+            modal.Then(Confirms(*c.choice ? std::vector<std::string>{c.choice} : std::vector<std::string>{}));
+        Choose(c.command);
+        EXPECT_EQ(ValuesOf(Sheet()), c.values);
+    }
 }
 
 // An edit that moves a procedure does not run it again: its table stays as it was made.
