@@ -160,7 +160,7 @@ tStartUp ReadConfig(std::span<const std::string> arguments) {
 void WriteConfig() {
     // Having no place for the settings is not worth a message at the end of every run.
     const tPath name = LocateFileForWrite(kConfigFileName);
-    const tStreamStatus status = TrySaveFile(name, tBackup::Never, StoreConfig);
+    const tStreamStatus status = TrySaveFile(name, tBackup::Never, StoreConfig, tLinks::Refuse);
     if (status != tStreamStatus::Ok && status != tStreamStatus::OpenError) ReportWriteError(name, status);
 }
 

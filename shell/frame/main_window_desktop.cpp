@@ -23,9 +23,10 @@ void tMainWindow::SaveDesktop() {
     if (!SaveWorkbook(&tWorkbook::SaveNow)) return;
 
     const tPath path = LocateFileForWrite(kDesktopFileName);
-    const tStreamStatus status = TrySaveFile(path, tBackup::Never, [this](tOutStream& out) {
-        WriteDesktop(out, DescribeDesktop(), clipboard_.Objects());
-    });
+    const tStreamStatus status = TrySaveFile(
+        path, tBackup::Never,
+        [this](tOutStream& out) { WriteDesktop(out, DescribeDesktop(), clipboard_.Objects()); },
+        tLinks::Refuse);
     if (status != tStreamStatus::Ok) ReportWriteError(path, status);
 }
 
