@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -42,14 +43,15 @@ bool IsProgramDirectory(const tPath& directory) {
 }
 
 // Whether an entry of the access list other than the owner's lets somebody write, as the file system stores
-// the list: a version word, then entries of a 16-bit tag, 16-bit permissions and a 32-bit id.
-bool AclLetsOthersWrite(const tPath& path) {
+// the list: a version word, then entries of a 16-bit tag, 16-bit permissions and a 32-bit id. Nothing when
+// the directory has no list.
+std::optional<bool> AclLetsOthersWrite(const tPath& path) {
     constexpr std::uint16_t kUser = 0x02, kGroupOwner = 0x04, kGroup = 0x08, kMask = 0x10;
     constexpr std::uint16_t kWrite = 2;
     constexpr std::size_t kHeaderSize = 4, kEntrySize = 8;
     std::array<unsigned char, 4096> list{};
     const ssize_t size = ::getxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size());
-    if (size < static_cast<ssize_t>(kHeaderSize)) return false;
+    if (size < static_cast<ssize_t>(kHeaderSize)) return std::nullopt;
 
     const auto word = [&](std::size_t at) { return std::uint16_t(list[at] | list[at + 1] << 8); };
     bool othersWrite = false;
@@ -65,8 +67,10 @@ bool AclLetsOthersWrite(const tPath& path) {
     return othersWrite && maskWrites;
 }
 
+// With an access list the group's bits of the mode are only its mask, and the list says who may write.
 bool OthersMayWrite(const tPath& path, const struct stat& status) {
-    return (status.st_mode & (S_IWGRP | S_IWOTH)) != 0 || AclLetsOthersWrite(path);
+    const std::optional<bool> listed = AclLetsOthersWrite(path);
+    return (status.st_mode & S_IWOTH) != 0 || listed.value_or((status.st_mode & S_IWGRP) != 0);
 }
 
 }  // namespace

@@ -73,10 +73,10 @@ void ReadConfigFile() {
         ErrorBox('"' + name.native() + "\" is not a valid Zephyrplot configuration file.");
 }
 
-// One in the current directory, or where the desktop is saved; one that only the search path finds is not
-// restored.
+// One in the current directory when that is the user's own, or where the desktop is saved; one that only the
+// search path finds is not restored, nor one that another user may have left.
 bool HasDesktopFile() {
-    return !FindFileNoCase(kDesktopFileName).empty() || FileExists(SettingsPlace(kDesktopFileName));
+    return FileExists(SettingsPlace(kDesktopFileName));
 }
 
 // Empty when there is no such file.
