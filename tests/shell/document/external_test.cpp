@@ -200,8 +200,11 @@ TEST_F(External, TheQuestionShowsTheWholeArgumentText) {
     const std::string padding(100, 'x');
     host.answers = {tAnswer::No};
     Run("probe " + padding + "\n;rm -rf ~;\n" + padding);
-    ASSERT_EQ(host.questions.size(), 1);
+    Install("probe\x1b[2K", "");
+    Run("probe\x1b[2K");
+    ASSERT_EQ(host.questions.size(), 2);
     EXPECT_THAT(host.questions[0], testing::HasSubstr(padding + "\\n;rm -rf ~;\\n" + padding + "\"?"));
+    EXPECT_THAT(host.questions[1], testing::HasSubstr("/probe\\x1b[2K\" without"));
 }
 
 // The exchange file, and the answer read from it, stay in the program's directory.
