@@ -12,8 +12,6 @@
 namespace zp {
 namespace {
 
-constexpr std::string_view kDirectoryName = "zephyrplot";
-
 std::vector<tPath> searchPath;
 std::vector<tPath> userDirectories;  // named by the environment variable
 
@@ -31,10 +29,10 @@ std::vector<tPath> DirectoriesOf(const char* variable) {
 
 tPath UserConfigDirectory() {
     const tPath configured = Environment("XDG_CONFIG_HOME");
-    if (configured.is_absolute()) return configured / kDirectoryName;
+    if (configured.is_absolute()) return configured / kProgramFolderName;
     // Without a home, a relative path would put the settings wherever the program was started.
     const tPath home = HomeDirectory();
-    return home.empty() ? tPath() : home / ".config" / kDirectoryName;
+    return home.empty() ? tPath() : home / ".config" / kProgramFolderName;
 }
 
 tPath SettingsDirectory() {

@@ -112,7 +112,7 @@ std::vector<tPath> InstalledProgramDirectories() {
     std::error_code error;
     const tPath own = fs::read_symlink("/proc/self/exe", error).parent_path();
     if (error) return {};
-    return {own, own.parent_path() / "share" / "zephyrplot"};
+    return {own, own.parent_path() / "share" / kProgramFolderName};
 }
 
 tPath HomeDirectory() {

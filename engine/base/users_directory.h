@@ -3,11 +3,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/files.h"
 
 namespace zp {
+
+// The folder's name for this program's installed data, and for its settings in the user's configuration.
+inline constexpr std::string_view kProgramFolderName = "zephyrplot";
 
 // Why the directory is not the user's own, as the end of a sentence that begins with its name ("may be
 // changed by other users"); empty when it is. It is the user's when it and every directory above it are
