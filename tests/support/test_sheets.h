@@ -64,8 +64,9 @@ public:
 class tTestBook : public tSheetOwner {
 public:
     std::function<void(tWorksheet&, const tCellAddress&, std::string_view)> onRunExternal;
-    tExternalOutcome externalOutcome;                    // what each run answers
-    std::function<bool(tCellPosition)> formulaCellTest;  // as the last run was given it
+    tExternalOutcome externalOutcome;        // what each run answers
+    std::vector<tCellPosition> probedCells;  // asked of each run whether they are its formula's own,
+    std::vector<bool> formulaCells;          // with the answers of the last run
 
     explicit tTestBook(std::initializer_list<std::string_view> names = {"Sheet1", "Sheet2"}) {
         for (const std::string_view name : names) sheets_.push_back(std::make_unique<tTestSheet>(this, name));
@@ -93,7 +94,8 @@ public:
     tExternalOutcome RunExternal(tWorksheet& sheet, const tCellAddress& range, std::string_view programText,
                                  const std::function<bool(tCellPosition)>& isFormulaCell) override {
         if (onRunExternal) onRunExternal(sheet, range, programText);
-        formulaCellTest = isFormulaCell;
+        formulaCells.clear();
+        for (const tCellPosition at : probedCells) formulaCells.push_back(isFormulaCell(at));
         return externalOutcome;
     }
 

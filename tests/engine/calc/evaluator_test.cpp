@@ -439,13 +439,13 @@ TEST_F(Evaluator, TheOutcomeOfAProgramBecomesTheFormulasError) {
             EXPECT_THAT(host.log, ElementsAre(logged));
         }
     }
-    ASSERT_TRUE(book.formulaCellTest);
-    EXPECT_TRUE(book.formulaCellTest({1, 2}));
-    EXPECT_FALSE(book.formulaCellTest({1, 3}) || book.formulaCellTest({2, 2}));
 
+    book.probedCells = {{1, 2}, {1, 3}, {2, 2}};
+    Evaluate("=external(A1..C5, fit)");
+    EXPECT_THAT(book.formulaCells, ElementsAre(true, false, false));
     // Only the formula's own worksheet holds its cell.
     Evaluate("=external(Sheet2!A1..C5, fit)");
-    EXPECT_FALSE(book.formulaCellTest({1, 2}));
+    EXPECT_THAT(book.formulaCells, ElementsAre(false, false, false));
 }
 
 TEST_F(Evaluator, SurvivesTheLossOfItsOwnCell) {
