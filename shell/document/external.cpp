@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <array>
 #include <system_error>
 
 #include "engine/base/encoding.h"
