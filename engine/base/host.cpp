@@ -35,6 +35,10 @@ bool QueryBox(std::string_view text) {
     return Host().QueryBox(MessageToUtf8(text));
 }
 
+bool QueryWholeBox(std::string_view text) {
+    return Host().QueryWholeBox(MessageToUtf8(text));
+}
+
 tAnswer QueryCancelBox(std::string_view text) {
     return Host().QueryCancelBox(MessageToUtf8(text));
 }

@@ -34,6 +34,9 @@ public:
     virtual bool ConfirmBox(const std::string& /*text*/) { return false; }
     virtual bool QueryBox(const std::string& /*text*/) { return false; }
     virtual tAnswer QueryCancelBox(const std::string& /*text*/) { return tAnswer::Cancel; }
+    // A Yes or No whose whole text must be read first: nothing in it is shortened, it scrolls where it is
+    // longer than the screen, and No is the default.
+    virtual bool QueryWholeBox(const std::string& /*text*/) { return false; }
     virtual void SetBusyCursor(bool /*on*/) {}
 
     virtual void LogLine(const std::string& /*text*/) {}
@@ -70,6 +73,7 @@ tHost& Host();
 void ErrorBox(std::string_view text);
 bool ConfirmBox(std::string_view text);  // OK or Cancel
 bool QueryBox(std::string_view text);    // Yes or No
+bool QueryWholeBox(std::string_view text);
 tAnswer QueryCancelBox(std::string_view text);
 
 // Calls do not nest: the first "off" brings the usual cursor back.

@@ -1,8 +1,5 @@
 #include "engine/base/search_path.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -10,15 +7,13 @@
 #include <utility>
 
 #include "engine/base/text.h"
+#include "engine/base/users_directory.h"
 
 namespace zp {
 namespace {
 
-constexpr std::string_view kDirectoryName = "zephyrplot";
-
 std::vector<tPath> searchPath;
 std::vector<tPath> userDirectories;  // named by the environment variable
-std::vector<tPath> programDirectories;
 
 std::string_view Environment(const char* variable) {
     const char* value = std::getenv(variable);
@@ -32,32 +27,22 @@ std::vector<tPath> DirectoriesOf(const char* variable) {
     return directories;
 }
 
-bool IsProgramDirectory(const tPath& directory) {
-    std::error_code error;
-    for (const tPath& own : programDirectories) {
-        if (std::filesystem::equivalent(directory, own, error)) return true;
-    }
-    return false;
-}
-
-// One that the user owns and may write to, that others may not write to, and that is not the program's.
-bool IsUsersDirectory(const tPath& directory) {
-    const tPath path = directory.empty() ? "." : directory;
-    struct stat info = {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
-           (info.st_mode & S_IWOTH) == 0 && ::access(path.c_str(), W_OK) == 0 && !IsProgramDirectory(path);
-}
-
 tPath UserConfigDirectory() {
     const tPath configured = Environment("XDG_CONFIG_HOME");
-    return (configured.is_absolute() ? configured : tPath(Environment("HOME")) / ".config") / kDirectoryName;
+    if (configured.is_absolute()) return configured / kProgramFolderName;
+    // Without a home, a relative path would put the settings wherever the program was started.
+    const tPath home = HomeDirectory();
+    return home.empty() ? tPath() : home / ".config" / kProgramFolderName;
 }
 
 tPath SettingsDirectory() {
     for (const tPath& directory : userDirectories) {
         if (IsUsersDirectory(directory)) return directory;
     }
-    return UserConfigDirectory();
+    // One that does not exist yet is made for the user alone.
+    const tPath configured = UserConfigDirectory();
+    std::error_code error;
+    return std::filesystem::exists(configured, error) && !IsUsersDirectory(configured) ? tPath() : configured;
 }
 
 tPath FindIn(const tPath& directory, const tPath& name) {
@@ -71,26 +56,22 @@ tPath SettingsPlace(const tPath& name) {
     const tPath here = FindFileNoCase(name);
     if (!here.empty() && IsUsersDirectory({})) return FullPath(here);
     const tPath directory = SettingsDirectory();
+    if (directory.empty()) return {};
     const tPath found = FindFileNoCase(directory / name);
     return FullPath(found.empty() ? directory / name : found);
 }
 
 void BuildSearchPath(const char* variable) {
-    std::vector<tPath> program;
-    std::error_code error;
-    const tPath programDirectory = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    if (!error) program = {programDirectory, programDirectory.parent_path() / "share" / kDirectoryName};
-
-    SetSearchPath(DirectoriesOf(variable), std::move(program));
+    SetSearchPath(DirectoriesOf(variable), InstalledProgramDirectories());
     if (!SameTextNoCase(variable, "PATH"))
         std::ranges::move(DirectoriesOf("PATH"), back_inserter(searchPath));
 }
 
 void SetSearchPath(std::vector<tPath> user, std::vector<tPath> program) {
     userDirectories = std::move(user);
-    programDirectories = std::move(program);
     searchPath = userDirectories;
-    searchPath.insert(searchPath.end(), programDirectories.begin(), programDirectories.end());
+    searchPath.insert(searchPath.end(), program.begin(), program.end());
+    SetProgramDirectories(std::move(program));
 }
 
 tPath LocateDataFile(const tPath& name) {
@@ -108,9 +89,8 @@ tPath LocateSettingsFile(const tPath& name) {
 
 tPath LocateFileForWrite(const tPath& name) {
     const tPath place = SettingsPlace(name);
-    std::error_code ignored;  // the caller learns of it when the file cannot be created
-    std::filesystem::create_directories(place.parent_path(), ignored);
-    return place;
+    // The caller learns of a failure when the file cannot be created.
+    return !place.empty() && MakeUsersDirectory(place.parent_path()) ? place : tPath();
 }
 
 }  // namespace zp

@@ -24,10 +24,10 @@ tPath LocateSettingsFile(const tPath& name);
 
 // Where such a file is written, whether it exists yet or not: the copy in the current directory when that
 // directory is the user's, else the first directory of the variable that is the user's, else the user's
-// configuration directory. Never the program's own directories, nor one that belongs to somebody else or to
-// everybody.
+// configuration directory. Never the program's own directories, nor one that is not the user's alone
+// (IsUsersDirectory); empty when there is no such place.
 tPath SettingsPlace(const tPath& name);
-// The same, with its directory created.
+// The same, with its directory created; empty when it cannot be made the user's own.
 tPath LocateFileForWrite(const tPath& name);
 
 }  // namespace zp

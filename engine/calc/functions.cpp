@@ -121,7 +121,19 @@ void RunProgram(tEvalContext& context, tEvalArg range, std::string_view programT
     context.skipped = context.sheet.View().current != tCellPosition{context.column, context.row};
     if (context.skipped || !CheckRangeArg(context, range, false)) return;
     if (!context.sheet.Owner()) return ReportEvalError(context, tEvalError::ExternalFailed, programText);
-    context.sheet.Owner()->RunExternal(context, *range.sheet, range.address, programText);
+    tWorksheet& target = *range.sheet;
+    const tExternalOutcome outcome = context.sheet.Owner()->RunExternal(
+        target, range.address, programText,
+        [&](tCellPosition at) { return context.IsOwnCell(target, at.column, at.row); });
+    switch (outcome.kind) {
+    case tExternalOutcome::tKind::Done: break;
+    case tExternalOutcome::tKind::Refused:
+        ReportEvalError(context, tEvalError::ExternalFailed, outcome.detail);
+        break;
+    case tExternalOutcome::tKind::OverwritesInput:
+        ReportEvalError(context, tEvalError::OverwritesInput, outcome.detail);
+        break;
+    }
 }
 
 constexpr double kDefaultTolerance = 1e-5;

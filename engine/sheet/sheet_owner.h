@@ -1,6 +1,7 @@
 // What worksheets, formulas and charts need of the workbook that holds them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,17 @@
 namespace zp {
 
 class tWorksheet;
-struct tEvalContext;
+
+// How handing a range to another program ended, as the formula that asked for it must know.
+struct tExternalOutcome {
+    enum class tKind {
+        Done,             // the answer is in, or a box has told the user why not
+        Refused,          // the user did not let the program run; the detail is the program
+        OverwritesInput,  // the answer would have covered the formula; the detail is its cell
+    };
+    tKind kind = tKind::Done;
+    std::string detail;
+};
 
 class tSheetOwner {
 public:
@@ -24,11 +35,12 @@ public:
     // Has every worksheet rename the sheet qualifiers in its formulas.
     virtual void RenameSheetRefs(std::string_view oldName, std::string_view newName) = 0;
 
-    // Hands the range to another program and reads its answer back. This happens in the middle of the
-    // evaluation of the formula in the context, whose errors it may report: cells may change meanwhile, but
-    // every worksheet must live on.
-    virtual void RunExternal(tEvalContext& context, tWorksheet& sheet, const tCellAddress& range,
-                             std::string_view programText) = 0;
+    // Hands the range to another program and reads its answer back, unless it would fill a place of the
+    // sheet that is the formula's own. This happens in the middle of the evaluation of that formula: cells
+    // may change meanwhile, but every worksheet must live on.
+    virtual tExternalOutcome RunExternal(tWorksheet& sheet, const tCellAddress& range,
+                                         std::string_view programText,
+                                         const std::function<bool(tCellPosition)>& isFormulaCell) = 0;
 };
 
 }  // namespace zp

@@ -73,10 +73,10 @@ void ReadConfigFile() {
         ErrorBox('"' + name.native() + "\" is not a valid Zephyrplot configuration file.");
 }
 
-// One in the current directory, or where the desktop is saved; one that only the search path finds is not
-// restored.
+// One in the current directory when that is the user's own, or where the desktop is saved; one that only the
+// search path finds is not restored, nor one that another user may have left.
 bool HasDesktopFile() {
-    return !FindFileNoCase(kDesktopFileName).empty() || FileExists(SettingsPlace(kDesktopFileName));
+    return FileExists(SettingsPlace(kDesktopFileName));
 }
 
 // Empty when there is no such file.
@@ -160,7 +160,7 @@ tStartUp ReadConfig(std::span<const std::string> arguments) {
 void WriteConfig() {
     // Having no place for the settings is not worth a message at the end of every run.
     const tPath name = LocateFileForWrite(kConfigFileName);
-    const tStreamStatus status = TrySaveFile(name, tBackup::Never, StoreConfig);
+    const tStreamStatus status = TrySaveFile(name, tBackup::Never, StoreConfig, tLinks::Refuse);
     if (status != tStreamStatus::Ok && status != tStreamStatus::OpenError) ReportWriteError(name, status);
 }
 

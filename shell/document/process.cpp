@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,8 +41,7 @@ void ReportFailure(const std::string& what, const tPath& program) {
 // Gives the system's error number, or 0.
 int Spawn(const tPath& program, std::string_view argumentText, pid_t& process) {
     std::vector<std::string> words = {program};
-    for (tWord word; word = SplitWord(argumentText, kBlanks), !word.text.empty();)
-        words.emplace_back(word.text);
+    std::ranges::move(ArgumentWords(argumentText), std::back_inserter(words));
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -65,6 +66,13 @@ void LeaveRunning(pid_t process) {
 }
 
 }  // namespace
+
+std::vector<std::string> ArgumentWords(std::string_view argumentText) {
+    std::vector<std::string> words;
+    for (tWord word; word = SplitWord(argumentText, kBlanks), !word.text.empty();)
+        words.emplace_back(word.text);
+    return words;
+}
 
 bool ExecAndWait(const tPath& program, std::string_view argumentText, std::chrono::milliseconds timeLimit) {
     constexpr std::chrono::milliseconds kPollInterval(5);

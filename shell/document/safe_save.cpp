@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporaryExtension = ".$$$";
 constexpr std::string_view kBackupExtension = ".BAK";
+constexpr std::string_view kLowerWorkbookExtension = ".zp3";
+constexpr std::string_view kLowerBackupExtension = ".bak";
 constexpr std::string_view kOtherBackupEnding = "~";
 constexpr char kStagedBackupMark = '$';
 
@@ -73,7 +75,9 @@ tPath Companion(const tPath& file, std::string_view extension) {
 tFileHandle CreateReplacement(const tPath& target, const tPath& temporary) {
     struct stat old = {};
     const bool replaces = ::lstat(target.c_str(), &old) == 0;
-    if (replaces && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) return {};
+    // A file that its owner made read-only is left alone, as an editor leaves it, even by the superuser.
+    const bool isLocked = (old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0;
+    if (replaces && (!S_ISREG(old.st_mode) || isLocked)) return {};
 
     // A leftover is removed and not written through: it could be a link to any other file.
     EraseFile(temporary);
@@ -114,7 +118,11 @@ bool KeepBackup(const tPath& target) {
 }  // namespace
 
 tPath BackupName(const tPath& target) {
-    if (HasFileExt(target, kWorkbookExtension)) return Companion(target, kBackupExtension);
+    // The backup's extension is spelled as the workbook's, so that "x.ZP3" and "x.zp3" keep apart; a
+    // workbook of any other spelling is backed up as other files are.
+    const std::string extension = target.extension();
+    if (extension == kWorkbookExtension) return Companion(target, kBackupExtension);
+    if (extension == kLowerWorkbookExtension) return Companion(target, kLowerBackupExtension);
     return NameWithin(target.parent_path(), target.filename(), kOtherBackupEnding);
 }
 
@@ -128,8 +136,10 @@ bool CommitSavedFile(const tPath& target, const tPath& written, tBackup backup) 
     return true;
 }
 
-tStreamStatus TrySaveFile(const tPath& target, tBackup backup, const tFileWriter& write) {
-    const tPath file = FollowLinks(target);
+tStreamStatus TrySaveFile(const tPath& target, tBackup backup, const tFileWriter& write, tLinks links) {
+    if (target.empty()) return tStreamStatus::OpenError;
+    // A link that is not followed is not a regular file, and so is not replaced.
+    const tPath file = links == tLinks::Follow ? FollowLinks(target) : target;
     const tPath temporary = Companion(file, kTemporaryExtension);
 
     tOutStream out(CreateReplacement(file, temporary));
@@ -143,8 +153,8 @@ tStreamStatus TrySaveFile(const tPath& target, tBackup backup, const tFileWriter
     return status;
 }
 
-bool SaveFile(const tPath& target, tBackup backup, const tFileWriter& write) {
-    const tStreamStatus status = TrySaveFile(target, backup, write);
+bool SaveFile(const tPath& target, tBackup backup, const tFileWriter& write, tLinks links) {
+    const tStreamStatus status = TrySaveFile(target, backup, write, links);
     if (status == tStreamStatus::OpenError) {
         ReportCreateError(target);
     } else if (status != tStreamStatus::Ok) {

@@ -48,9 +48,10 @@ void tWorkbook::RenameSheetRefs(std::string_view oldName, std::string_view newNa
     for (const auto& page : chartPages_) page->RenameSheet(oldName, newName);
 }
 
-void tWorkbook::RunExternal(tEvalContext& context, tWorksheet& sheet, const tCellAddress& range,
-                            std::string_view programText) {
-    zp::RunExternal(context, sheet, range, programText, fileName_.parent_path());
+tExternalOutcome tWorkbook::RunExternal(tWorksheet& sheet, const tCellAddress& range,
+                                        std::string_view programText,
+                                        const std::function<bool(tCellPosition)>& isFormulaCell) {
+    return zp::RunExternal(sheet, range, programText, fileName_.parent_path(), isFormulaCell);
 }
 
 void tWorkbook::ApplySheetDefaults() {

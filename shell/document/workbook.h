@@ -53,8 +53,8 @@ public:
 
     // The formulas and the chart vectors follow a worksheet's new name.
     void RenameSheetRefs(std::string_view oldName, std::string_view newName) override;
-    void RunExternal(tEvalContext& context, tWorksheet& sheet, const tCellAddress& range,
-                     std::string_view programText) override;
+    tExternalOutcome RunExternal(tWorksheet& sheet, const tCellAddress& range, std::string_view programText,
+                                 const std::function<bool(tCellPosition)>& isFormulaCell) override;
 
     // Each copies the program's defaults into all worksheets, all chart pages, or all charts.
     void ApplySheetDefaults();

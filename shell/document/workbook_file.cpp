@@ -31,11 +31,15 @@ std::unique_ptr<tWorkbook> ReadWorkbook(tInputFile& file) {
 std::unique_ptr<tWorkbook> ReadOldSheetFile(tInputFile file) {
     const tPath name = file.name;
     auto workbook = std::make_unique<tWorkbook>();
+    // A file of neither kind gets the one message; a damaged sheet file gets the importer's.
     file.stream.Seek(0);
-    if (!ImportOldSheet(std::move(file), {}, tImportMode{}, *workbook)) {
+    const bool isOldSheet = TakeOldSheetSignature(file.stream);
+    file.stream.Seek(0);
+    if (!isOldSheet) {
         ErrorBox("File " + Quoted(name) + " not correct Zephyrplot 3 format.");
         return nullptr;
     }
+    if (!ImportOldSheet(std::move(file), {}, tImportMode{}, *workbook)) return nullptr;
 
     // The workbook file beside the sheet, if there is one, has nothing to do with it.
     workbook->SetFileName(ChangeFileExt(name, kWorkbookExtension));

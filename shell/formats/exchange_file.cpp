@@ -53,8 +53,9 @@ void ImportLine(tTextReader& reader, std::string_view line, tCellPosition at, co
 }  // namespace
 
 bool WriteExchangeFile(const tPath& name, const tCellAddress& block, const tWorksheet& sheet) {
-    return SaveFile(name, tBackup::Never,
-                    [&](tOutStream& out) { WriteFields(out, block, sheet, '\t', FieldOf); });
+    return SaveFile(
+        name, tBackup::Never, [&](tOutStream& out) { WriteFields(out, block, sheet, '\t', FieldOf); },
+        tLinks::Refuse);
 }
 
 bool ReadExchangeFile(tInputFile file, tCellPosition start, tWorksheet& sheet,

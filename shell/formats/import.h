@@ -30,6 +30,8 @@ bool ImportLotus(tInputFile file, tCellPosition start, tWorksheet& sheet);
 
 // A sheet file of the previous version: its cells go to the active worksheet and its charts to new pages.
 // Without a mode the user is asked, and cancelling gives false without a message.
+// Reads the signature that opens a previous version's sheet file; true when it is one, with more after it.
+bool TakeOldSheetSignature(tInStream& in);
 bool ImportOldSheet(tInputFile file, tCellPosition start, std::optional<tImportMode> mode,
                     tWorkbook& workbook);
 

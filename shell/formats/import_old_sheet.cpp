@@ -153,6 +153,10 @@ private:
 
 }  // namespace
 
+bool TakeOldSheetSignature(tInStream& in) {
+    return in.ReadChars(std::ssize(kSignature)) == kSignature && in.Remaining() != 0;
+}
+
 bool ImportOldSheet(tInputFile file, tCellPosition start, std::optional<tImportMode> mode,
                     tWorkbook& workbook) {
     if (!file.CheckRead()) return false;
@@ -160,7 +164,7 @@ bool ImportOldSheet(tInputFile file, tCellPosition start, std::optional<tImportM
     if (!mode->cells && !mode->charts) return false;
 
     const tProgressScope progress = file.ShowProgress();
-    if (file.stream.ReadChars(std::ssize(kSignature)) != kSignature || file.stream.Remaining() == 0) {
+    if (!TakeOldSheetSignature(file.stream)) {
         ErrorBox("File " + file.name.native() + " not correct Zephyrplot 3 Format.");
         return false;
     }

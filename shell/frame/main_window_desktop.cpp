@@ -4,6 +4,7 @@
 #include <QLayout>
 
 #include "engine/base/search_path.h"
+#include "engine/base/users_directory.h"
 #include "platform/qt_text.h"
 #include "shell/chart/chart_window.h"
 #include "shell/document/configuration.h"
@@ -23,9 +24,11 @@ void tMainWindow::SaveDesktop() {
     if (!SaveWorkbook(&tWorkbook::SaveNow)) return;
 
     const tPath path = LocateFileForWrite(kDesktopFileName);
-    const tStreamStatus status = TrySaveFile(path, tBackup::Never, [this](tOutStream& out) {
-        WriteDesktop(out, DescribeDesktop(), clipboard_.Objects());
-    });
+    if (path.empty()) return ErrorBox("The desktop is not saved: no folder for it is the user's alone.");
+    const tStreamStatus status = TrySaveFile(
+        path, tBackup::Never,
+        [this](tOutStream& out) { WriteDesktop(out, DescribeDesktop(), clipboard_.Objects()); },
+        tLinks::Refuse);
     if (status != tStreamStatus::Ok) ReportWriteError(path, status);
 }
 
@@ -34,6 +37,10 @@ void tMainWindow::RestoreDesktop() {
     const std::string quotedName = '"' + (path.empty() ? kDesktopFileName : path.native()) + '"';
     tInStream in(path);
     if (!in.Ok()) return ErrorBox("Desktop file " + quotedName + " not found.");
+    // It names a workbook to open, and others could have put it there.
+    if (const std::string reason = WhyNotUsersDirectory(path.parent_path()); !reason.empty()) {
+        return ErrorBox("Desktop file " + quotedName + " is not restored: its folder " + reason + '.');
+    }
     if (!ReadDesktopHeader(in)) return ErrorBox(quotedName + " not a valid desktop file.");
     if (!QuerySave()) return;
 

@@ -10,6 +10,7 @@
 #include "shell/frame/arrow_cursor.h"
 #include "shell/frame/message_window.h"
 #include "shell/frame/status_line.h"
+#include "shell/frame/whole_text_box.h"
 
 namespace zp {
 
@@ -36,6 +37,19 @@ bool tWindowHost::ConfirmBox(const std::string& text) {
 bool tWindowHost::QueryBox(const std::string& text) {
     return ShowBox(QMessageBox::Question, "Query", text, QMessageBox::Yes | QMessageBox::No,
                    QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool tWindowHost::QueryWholeBox(const std::string& text) {
+    if (!MayShowBox()) return false;
+    DeliverChanges();
+
+    QWidget* dialog = QApplication::activeModalWidget();
+    tWholeTextBox box("Query", QString::fromStdString(text), dialog ? dialog : &windows_.main);
+    const tArrowCursorScope arrow;
+    QApplication::beep();
+    bool allowed = false;
+    pump_.RunModal([&] { allowed = box.exec() == QDialog::Accepted; });
+    return allowed;
 }
 
 tAnswer tWindowHost::QueryCancelBox(const std::string& text) {

@@ -39,6 +39,7 @@ public:
     void ErrorBox(const std::string& text) override;
     bool ConfirmBox(const std::string& text) override;
     bool QueryBox(const std::string& text) override;
+    bool QueryWholeBox(const std::string& text) override;
     tAnswer QueryCancelBox(const std::string& text) override;
     void SetBusyCursor(bool on) override;
 

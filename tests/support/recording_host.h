@@ -28,6 +28,7 @@ public:
     void ErrorBox(const std::string& text) override { errors.push_back(text); }
     bool ConfirmBox(const std::string& text) override { return QueryCancelBox(text) == tAnswer::Yes; }
     bool QueryBox(const std::string& text) override { return QueryCancelBox(text) == tAnswer::Yes; }
+    bool QueryWholeBox(const std::string& text) override { return QueryBox(text); }
     tAnswer QueryCancelBox(const std::string& text) override {
         questions.push_back(text);
         if (answers.empty()) return tAnswer::Cancel;

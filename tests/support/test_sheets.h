@@ -64,6 +64,9 @@ public:
 class tTestBook : public tSheetOwner {
 public:
     std::function<void(tWorksheet&, const tCellAddress&, std::string_view)> onRunExternal;
+    tExternalOutcome externalOutcome;        // what each run answers
+    std::vector<tCellPosition> probedCells;  // asked of each run whether they are its formula's own,
+    std::vector<bool> formulaCells;          // with the answers of the last run
 
     explicit tTestBook(std::initializer_list<std::string_view> names = {"Sheet1", "Sheet2"}) {
         for (const std::string_view name : names) sheets_.push_back(std::make_unique<tTestSheet>(this, name));
@@ -88,9 +91,12 @@ public:
         for (const auto& sheet : sheets_) sheet->RenameSheetRefs(oldName, newName);
     }
 
-    void RunExternal(tEvalContext& /*context*/, tWorksheet& sheet, const tCellAddress& range,
-                     std::string_view programText) override {
+    tExternalOutcome RunExternal(tWorksheet& sheet, const tCellAddress& range, std::string_view programText,
+                                 const std::function<bool(tCellPosition)>& isFormulaCell) override {
         if (onRunExternal) onRunExternal(sheet, range, programText);
+        formulaCells.clear();
+        for (const tCellPosition at : probedCells) formulaCells.push_back(isFormulaCell(at));
+        return externalOutcome;
     }
 
 private:

@@ -418,6 +418,36 @@ TEST_F(Evaluator, RunsAnExternalProgramOnlyFromTheCurrentCell) {
     EXPECT_THAT(calls, ElementsAre("Sheet2 A1..A2 sort -n"));
 }
 
+// The program's runner reports through its outcome, and the evaluator makes that the formula's error.
+TEST_F(Evaluator, TheOutcomeOfAProgramBecomesTheFormulasError) {
+    using tKind = tExternalOutcome::tKind;
+    sheet.View().current = At("B3");
+    const struct {
+        tExternalOutcome outcome;
+        const char* logged;
+    } cases[] = {
+        {{tKind::Done, ""}, nullptr},
+        {{tKind::Refused, "/home/ann/fit"},
+         "Sheet1.B3: Unable to execute \"EXTERNAL\" program (/home/ann/fit)."},
+        {{tKind::OverwritesInput, "B3"}, "Sheet1.B3: Procedure would overwrite input data (B3)."},
+    };
+    for (const auto& [outcome, logged] : cases) {
+        book.externalOutcome = outcome;
+        Evaluate("=external(A1..C5, fit)");
+        EXPECT_EQ(sheet.GetCell(1, 2)->GetState(), logged ? CS_ERROR : 0) << outcome.detail;
+        if (logged) {
+            EXPECT_THAT(host.log, ElementsAre(logged));
+        }
+    }
+
+    book.probedCells = {{1, 2}, {1, 3}, {2, 2}};
+    Evaluate("=external(A1..C5, fit)");
+    EXPECT_THAT(book.formulaCells, ElementsAre(true, false, false));
+    // Only the formula's own worksheet holds its cell.
+    Evaluate("=external(Sheet2!A1..C5, fit)");
+    EXPECT_THAT(book.formulaCells, ElementsAre(false, false, false));
+}
+
 TEST_F(Evaluator, SurvivesTheLossOfItsOwnCell) {
     sheet.View().current = At("B3");
     book.onRunExternal = [&](auto&&...) { sheet.Enter("B3", "=2*3"); };

@@ -153,6 +153,55 @@ TEST_F(Configuration, RestoresOnlyTheDesktopOfThisDirectoryOrThisUser) {
     EXPECT_FALSE(restores({}));
 }
 
+// A desktop that another user may have left is not restored, nor are settings written where others may write.
+TEST_F(Configuration, NothingOfAFolderThatOthersMayWriteIsRestoredOrWritten) {
+    const tPath shared = root / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    fs::current_path(shared);
+    SetSearchPath({});
+    test::WriteFile("ZPW.DSK", "");
+    const std::vector<std::string> restore = {"-r"};
+    EXPECT_FALSE(ReadConfig(restore).restoreDesktop);
+
+    // Without a home that the user owns alone, there is no place for the settings at all.
+    fs::create_directories(root / "user/zephyrplot");
+    fs::permissions(root / "user", fs::perms::group_write, fs::perm_options::add);
+    EXPECT_EQ(LocateFileForWrite("ZPW.CFG"), tPath());
+    WriteConfig();
+    EXPECT_FALSE(FileExists(shared / "ZPW.CFG") || FileExists(root / "user/zephyrplot/ZPW.CFG"));
+    EXPECT_THAT(host.errors, testing::IsEmpty());
+}
+
+// With no home in the environment, the settings go to the home that the password database names, never to a
+// path relative to where the program was started.
+TEST_F(Configuration, WithoutAHomeTheSettingsStayOutOfTheCurrentFolder) {
+    const char* const home = std::getenv("HOME");
+    const std::string previous = home ? home : "";
+    ::unsetenv("XDG_CONFIG_HOME");
+    SetSearchPath({});
+    for (const char* value : {"", "."}) {
+        ::setenv("HOME", value, 1);
+        const tPath place = SettingsPlace("ZPW.CFG");
+        EXPECT_TRUE(place.empty() || !place.native().starts_with(root.Path().native())) << place;
+        ::unsetenv("HOME");
+        EXPECT_EQ(SettingsPlace("ZPW.CFG"), place);
+    }
+    home ? ::setenv("HOME", previous.c_str(), 1) : ::unsetenv("HOME");
+}
+
+// Even by the superuser, for whom the system's own test of the right to write always passes.
+TEST_F(Configuration, ASettingsFileThatItsOwnerMadeReadOnlyIsLeftAlone) {
+    SetSearchPath({root / "here"});
+    test::WriteFile(root / "here/ZPW.CFG", "locked");
+    fs::permissions(root / "here/ZPW.CFG",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ChangeEverySetting();
+    WriteConfig();
+    EXPECT_EQ(test::ReadFile(root / "here/ZPW.CFG"), "locked");
+    EXPECT_THAT(host.errors, testing::IsEmpty());
+}
+
 TEST_F(Configuration, TheProgramsOwnCopySuppliesOnlyTheFirstSettings) {
     ChangeEverySetting();
     const tBytes changed = CurrentSettings();

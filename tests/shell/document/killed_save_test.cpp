@@ -63,7 +63,7 @@ protected:
     const test::tScopedValue<tGlobalOptions> options{GlobalOptions};
     const test::tScratchDirectory directory;
     const tPath file = directory / "run.zp3";
-    const tPath backup = directory / "run.BAK";
+    const tPath backup = directory / "run.bak";
     const tPath temporary = directory / "run.$$$";
 };
 

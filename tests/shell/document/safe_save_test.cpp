@@ -43,12 +43,12 @@ protected:
 
 TEST_F(SafeSave, KeepsOneBackupWhenAskedTo) {
     for (const char* content : {"1", "2", "3"}) ASSERT_TRUE(Save(target, content));
-    EXPECT_EQ(Files(), (tFiles{{"run.zp3", "3"}, {"run.BAK", "2"}}));
+    EXPECT_EQ(Files(), (tFiles{{"run.zp3", "3"}, {"run.bak", "2"}}));
 
     ASSERT_TRUE(Save(target, "4", tBackup::Never));
     SetOption(OPT_BACKUPFILES, false);
     ASSERT_TRUE(Save(target, "5"));
-    EXPECT_EQ(Files(), (tFiles{{"run.zp3", "5"}, {"run.BAK", "2"}}));
+    EXPECT_EQ(Files(), (tFiles{{"run.zp3", "5"}, {"run.bak", "2"}}));
 }
 
 TEST_F(SafeSave, AFullDiskLeavesTheFileAndItsBackup) {
@@ -65,7 +65,7 @@ TEST_F(SafeSave, AFullDiskLeavesTheFileAndItsBackup) {
 
     EXPECT_FALSE(saved);
     EXPECT_THAT(host.errors, ElementsAre("Error -4 writing to output file: " + target.native()));
-    EXPECT_EQ(Files(), (tFiles{{"run.zp3", "old"}, {"run.BAK", "older"}}));
+    EXPECT_EQ(Files(), (tFiles{{"run.zp3", "old"}, {"run.bak", "older"}}));
 }
 
 TEST_F(SafeSave, AFailedRenameIsAFailedSave) {
@@ -74,10 +74,10 @@ TEST_F(SafeSave, AFailedRenameIsAFailedSave) {
         SaveFile(target, tBackup::ByOption, [&](tOutStream&) { fs::remove(directory / "run.$$$"); }));
     EXPECT_EQ(test::ReadFile(target), "old");
 
-    fs::remove(directory / "run.BAK");
-    fs::create_directories(directory / "run.BAK/in the way");
+    fs::remove(directory / "run.bak");
+    fs::create_directories(directory / "run.bak/in the way");
     EXPECT_FALSE(Save(target, "new"));
-    fs::remove_all(directory / "run.BAK");
+    fs::remove_all(directory / "run.bak");
     EXPECT_EQ(Files(), (tFiles{{"run.zp3", "old"}}));
     EXPECT_THAT(host.errors, testing::ElementsAreArray(
                                  std::vector(2, "Error -1 writing to output file: " + target.native())));
@@ -114,6 +114,41 @@ TEST_F(SafeSave, RefusesAWriteProtectedFileOrDirectory) {
     }
 }
 
+// As an editor leaves it, unless the user says otherwise; the superuser's right to write is no reason.
+TEST_F(SafeSave, LeavesAFileThatItsOwnerMadeReadOnly) {
+    using enum fs::perms;
+    for (const fs::perms mode :
+         {owner_read | group_read | others_read, owner_read | group_all | others_all}) {
+        test::WriteFile(target, "old");
+        fs::permissions(target, mode);
+        EXPECT_FALSE(Save(target, "new"));
+        EXPECT_EQ(test::ReadFile(target), "old");
+        EXPECT_EQ(fs::status(target).permissions(), mode);
+        fs::permissions(target, all);
+    }
+    EXPECT_EQ(host.errors, std::vector(2, "Error creating output file: " + target.native()));
+}
+
+// A file that the program keeps for itself is written in the directory where it is looked for, never through
+// a link that somebody left there.
+TEST_F(SafeSave, AFileOfTheProgramsOwnRefusesALink) {
+    const test::tScratchDirectory elsewhere;
+    test::WriteFile(elsewhere / "victim", "precious");
+    fs::create_symlink(elsewhere / "victim", directory / "ZPW.CFG");
+    fs::create_symlink(elsewhere / "new", directory / "ZPW.DSK");
+    for (const char* name : {"ZPW.CFG", "ZPW.DSK"}) {
+        const auto write = [](tOutStream& out) { out.WriteChars("new"); };
+        EXPECT_EQ(TrySaveFile(directory / name, tBackup::Never, write, tLinks::Refuse),
+                  tStreamStatus::OpenError);
+    }
+    EXPECT_EQ(test::ReadFile(elsewhere / "victim"), "precious");
+    EXPECT_FALSE(fs::exists(elsewhere / "new"));
+    EXPECT_TRUE(fs::is_symlink(directory / "ZPW.CFG"));
+    EXPECT_EQ(TrySaveFile(
+                  {}, tBackup::Never, [](tOutStream&) {}, tLinks::Refuse),
+              tStreamStatus::OpenError);
+}
+
 TEST_F(SafeSave, AnyNameThatTheFileSystemTakesCanBeSavedWithABackup) {
     const std::string x(NAME_MAX, 'x');
     const std::string e = "\u00e9";  // two bytes
@@ -123,7 +158,7 @@ TEST_F(SafeSave, AnyNameThatTheFileSystemTakesCanBeSavedWithABackup) {
         std::string name;
         std::string backupStart;
     } cases[] = {
-        {x.substr(0, 251) + ".zp3", x.substr(0, 251) + ".BAK"},
+        {x.substr(0, 251) + ".zp3", x.substr(0, 251) + ".bak"},
         {x.substr(0, 252), x.substr(0, 252) + "~"},
         {x.substr(0, 251) + ".csv", x.substr(0, 245) + "~"},
         {x, x.substr(0, 245) + "~"},
@@ -145,9 +180,11 @@ TEST_F(SafeSave, AnyNameThatTheFileSystemTakesCanBeSavedWithABackup) {
     EXPECT_EQ(Files().size(), 2 * std::size(cases));
 }
 
-TEST_F(SafeSave, TheBackupOfAnyOtherFileIsNeverThatOfAWorkbook) {
+// Workbooks whose names differ only in the case of the extension included.
+TEST_F(SafeSave, NoTwoFilesShareABackup) {
     SetOption(OPT_BACKUPFILES, true);
-    const char* const names[] = {"data.ZP3", "data.csv", "data", "data.csv.ZP3", "data.1", "data.1.ZP3"};
+    const char* const names[] = {"data.ZP3",   "data.csv", "data",     "data.csv.ZP3", "data.1",
+                                 "data.1.ZP3", "data.zp3", "data.Zp3", "data.zP3"};
     for (const char* name : names) {
         for (const char* content : {"old", "new"})
             ASSERT_TRUE(Save(directory / name, name + std::string(content)));
@@ -157,8 +194,9 @@ TEST_F(SafeSave, TheBackupOfAnyOtherFileIsNeverThatOfAWorkbook) {
         EXPECT_EQ(test::ReadFile(BackupName(directory / name)), name + std::string("old"));
         backups.insert(BackupName(directory / name).filename());
     }
-    EXPECT_THAT(backups, testing::UnorderedElementsAre("data.BAK", "data.csv~", "data~", "data.csv.BAK",
-                                                       "data.1~", "data.1.BAK"));
+    EXPECT_THAT(backups,
+                testing::UnorderedElementsAre("data.BAK", "data.csv~", "data~", "data.csv.BAK", "data.1~",
+                                              "data.1.BAK", "data.bak", "data.Zp3~", "data.zP3~"));
 }
 
 TEST_F(SafeSave, KeepsLinksAndPermissionsAndNeverWritesThroughALeftover) {
@@ -171,7 +209,7 @@ TEST_F(SafeSave, KeepsLinksAndPermissionsAndNeverWritesThroughALeftover) {
 
     ASSERT_TRUE(Save(directory / "link.zp3", "new"));
     EXPECT_EQ(Files(),
-              (tFiles{{"link.zp3", "new"}, {"run.zp3", "new"}, {"run.BAK", "old"}, {"other", "precious"}}));
+              (tFiles{{"link.zp3", "new"}, {"run.zp3", "new"}, {"run.bak", "old"}, {"other", "precious"}}));
     EXPECT_EQ(fs::status(target).permissions(), kPermissions);
 }
 

@@ -247,12 +247,18 @@ TEST_F(WorkbookFile, SaysWhyAFileCannotBeOpened) {
     }
     EXPECT_THAT(host.errors,
                 ElementsAre("File \"" + shown + "\" not found.",
-                            "File " + shown + " not correct Zephyrplot 3 Format.",
                             "File \"" + shown + "\" not correct Zephyrplot 3 format.",
                             "Error -3 reading input file: " + shown, "Error -7 reading input file: " + shown,
                             "Error -5 reading input file: " + shown));
     EXPECT_THAT(RecentFiles, IsEmpty());
     EXPECT_EQ(host.progressTotal, 0);
+
+    // A sheet file of the previous version that is cut short: one box, which says so.
+    host.errors.clear();
+    test::WriteFile(name, "Zephyrplot (C) QEL\x1a\x03");
+    EXPECT_FALSE(OpenWorkbookFile(name));
+    EXPECT_EQ(host.errors.size(), 1);
+    EXPECT_THAT(host.errors, testing::Each(testing::HasSubstr("reading input file: " + shown)));
 }
 
 TEST_F(WorkbookFile, ADamagedFileIsRefusedOrSafeToUse) {

@@ -86,6 +86,13 @@ TEST_F(DesktopTest, AFailedRestoreSaysWhyAndLeavesTheWorkbookOpen) {
         {[&] { WriteFile(desktopFile, "ZPW 2.0 Desktop File"); }, "not a valid desktop file."},
         {[&] { WriteFile(desktopFile, sound.substr(0, 100)); }, "Error -3 reading input file"},
         {[&] { WriteFile(desktopFile, sound), EraseFile(bookFile); }, "BOOK1.ZP3\" not found."},
+        // It names a workbook to open, and another user could have left it.
+        {[&] {
+             WriteFile(desktopFile, sound);
+             std::filesystem::permissions(directory.Path(), std::filesystem::perms::group_write,
+                                          std::filesystem::perm_options::add);
+         },
+         "\" is not restored: its folder may be changed by other users."},
     };
     for (const auto& [spoil, message] : cases) {
         SCOPED_TRACE(message);

@@ -1,8 +1,11 @@
 #include "shell/frame/window_host.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +14,7 @@
 #include "engine/base/maths.h"
 #include "shell/frame/message_window.h"
 #include "shell/frame/status_line.h"
+#include "shell/frame/whole_text_box.h"
 #include "tests/support/gui/modal_script.h"
 
 namespace zp::test {
@@ -77,6 +81,35 @@ TEST_F(WindowHostTest, BoxesGiveTheUsersAnswerAndEscapeDeclines) {
     EXPECT_FALSE(ConfirmBox("?"));
     EXPECT_FALSE(QueryBox("?"));
     EXPECT_EQ(QueryCancelBox("?"), tAnswer::Cancel);
+}
+
+// Before another program runs: the whole text, within the screen, and Enter alone agrees to nothing.
+TEST_F(WindowHostTest, AQuestionToBeReadWholeFitsTheScreenAndEnterDeclines) {
+    const QString longWord(3000, 'x');
+    const QString manyLines = QString("line\n").repeated(190);
+    for (const QString& text : {QString("Run it?"), longWord + ";rm -rf ~;" + longWord, manyLines}) {
+        tWholeTextBox box("Query", text, &window);
+        box.show();
+        QCoreApplication::processEvents();
+        const QRect screen = box.screen()->availableGeometry();
+        EXPECT_LE(box.frameGeometry().height(), screen.height()) << text.size();
+        EXPECT_LE(box.frameGeometry().width(), screen.width()) << text.size();
+        const auto* view = box.findChild<QPlainTextEdit*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->toPlainText(), text);
+        const auto* buttons = box.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_TRUE(buttons->button(QDialogButtonBox::No)->isDefault());
+        EXPECT_FALSE(buttons->button(QDialogButtonBox::Yes)->isDefault());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(box.result(), QDialog::Rejected);
+        EXPECT_FALSE(box.isVisible());
+    }
+
+    modal.answers = {QMessageBox::Yes};
+    EXPECT_TRUE(QueryWholeBox("Run it?"));
+    EXPECT_FALSE(QueryWholeBox("Run it again?"));
+    EXPECT_THAT(modal.messages, ElementsAre("Run it?", "Run it again?"));
 }
 
 TEST_F(WindowHostTest, AnErrorRaisedWhilePaintingIsShownAfterwardsAndOnce) {

@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -57,6 +60,8 @@ void tModalScript::Look() {
         Play(improvise, *modal);
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         Answer(*box);
+    } else if (modal->property("messageText").isValid()) {
+        AnswerQuestion(*modal);
     } else {
         Drive(*modal);
     }
@@ -75,6 +80,23 @@ void tModalScript::Answer(QMessageBox& box) {
         button->click();
     } else {
         box.reject();
+    }
+}
+
+// A question of our own that is no message box, with a button box of the same buttons.
+void tModalScript::AnswerQuestion(QWidget& box) {
+    messages.push_back(box.property("messageText").toString().toStdString());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    QAbstractButton* button = nullptr;
+    if (buttons && !answers.empty()) {
+        button = buttons->button(static_cast<QDialogButtonBox::StandardButton>(answers.front()));
+        EXPECT_NE(button, nullptr) << "that answer is not offered for: " << messages.back();
+        answers.pop_front();
+    }
+    if (button) {
+        button->click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(&box)) {
+        dialog->reject();
     }
 }
 

@@ -39,6 +39,7 @@ private:
     void Arm();
     void Look();
     void Answer(QMessageBox& box);
+    void AnswerQuestion(QWidget& box);
     void Drive(QWidget& dialog);
 
     std::deque<tStep> steps_;
