@@ -58,6 +58,12 @@ QRect WithinReach(QRect place, QSize area) {
 tWorkspace::tWorkspace() {
     new QShortcut(Qt::CTRL | Qt::Key_F6, this, this, &QMdiArea::activateNextSubWindow);
     new QShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F6, this, this, &QMdiArea::activatePreviousSubWindow);
+    // Any other window that becomes active fills the workspace, as the maximised one did.
+    connect(this, &QMdiArea::subWindowActivated, this, [this](const QMdiSubWindow* frame) {
+        if (frame == shownOverMaximised_) return;
+        shownOverMaximised_ = nullptr;
+        setOption(DontMaximizeSubWindowOnActivation, false);
+    });
 }
 
 void tWorkspace::Add(QWidget* window, const QIcon& icon, const tWindowPlace& place) {
@@ -71,6 +77,7 @@ void tWorkspace::Add(QWidget* window, const QIcon& icon, const tWindowPlace& pla
 
 void tWorkspace::Remove(QWidget* window) {
     tChildFrame* frame = &FrameOf(window);
+    if (frame == shownOverMaximised_) shownOverMaximised_ = nullptr;
     // Otherwise the next window would inherit the state.
     if (frame->isMaximized()) frame->showNormal();
     removeSubWindow(frame);
@@ -104,6 +111,12 @@ void tWorkspace::Show(QWidget* window) {
         frame.raise();
     }
     if (focus && focus->isVisible()) focus->setFocus();
+    // A window shown over a maximised one keeps its place when the user clicks it, so that a click on its
+    // buttons does what they say instead of maximising it first.
+    if (active && active != &frame && active->isMaximized()) {
+        shownOverMaximised_ = &frame;
+        setOption(DontMaximizeSubWindowOnActivation, true);
+    }
 }
 
 QWidget* tWorkspace::Current() const {

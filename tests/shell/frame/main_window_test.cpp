@@ -185,6 +185,34 @@ TEST_F(MainWindowTest, TheCaptionAndTheWindowMenuShowEveryNameShortAndOnOneLine)
     EXPECT_LT(menu.sizeHint().width(), 800);
 }
 
+// Shown over a maximised window, the messages keep their own place when the user clicks them, as on their
+// button that minimises them, rather than filling the workspace and taking the keyboard.
+TEST_F(MainWindowTest, TheMessagesShownOverAMaximisedWindowKeepTheirPlaceWhenClicked) {
+    Choose(tCommand::New);
+    for (const tCommand focused : {tCommand::FocusSheet, tCommand::FocusChart}) {
+        Choose(focused);
+        Settle();
+        QWidget* const maximised = Main().findChild<QMdiArea*>()->currentSubWindow();
+        maximised->showMaximized();
+        Settle();
+        QWidget& messages = *Main().Messages().parentWidget();
+        messages.showMinimized();
+        ShowMessages();
+        Settle();
+        ASSERT_FALSE(messages.isMaximized());
+        QTest::mouseClick(Main().Messages().viewport(), Qt::LeftButton);
+        Settle();
+        EXPECT_FALSE(messages.isMaximized());
+        EXPECT_TRUE(maximised->isMaximized());
+        messages.showMinimized();
+        Settle();
+        EXPECT_EQ(Main().findChild<QMdiArea*>()->currentSubWindow(), maximised);
+        EXPECT_TRUE(maximised->isMaximized());
+        maximised->showNormal();
+        Settle();
+    }
+}
+
 TEST_F(MainWindowTest, SavesWhileTheMessagesWindowHasTheFocus) {
     StartUnsavedWork();
     Choose(tCommand::FocusMessages);
