@@ -189,14 +189,16 @@ TEST_F(MainWindowTest, TheCaptionAndTheWindowMenuShowEveryNameShortAndOnOneLine)
 // button that minimises them, rather than filling the workspace and taking the keyboard.
 TEST_F(MainWindowTest, TheMessagesShownOverAMaximisedWindowKeepTheirPlaceWhenClicked) {
     Choose(tCommand::New);
+    auto* const workspace = Main().findChild<QMdiArea*>();
+    QWidget& messages = *Main().Messages().parentWidget();
     for (const tCommand focused : {tCommand::FocusSheet, tCommand::FocusChart}) {
+        SCOPED_TRACE(focused == tCommand::FocusSheet ? "worksheet" : "chart");
+        messages.showMinimized();
         Choose(focused);
         Settle();
-        QWidget* const maximised = Main().findChild<QMdiArea*>()->currentSubWindow();
+        QMdiSubWindow* const maximised = workspace->currentSubWindow();
         maximised->showMaximized();
         Settle();
-        QWidget& messages = *Main().Messages().parentWidget();
-        messages.showMinimized();
         ShowMessages();
         Settle();
         ASSERT_FALSE(messages.isMaximized());
@@ -206,9 +208,22 @@ TEST_F(MainWindowTest, TheMessagesShownOverAMaximisedWindowKeepTheirPlaceWhenCli
         EXPECT_TRUE(maximised->isMaximized());
         messages.showMinimized();
         Settle();
-        EXPECT_EQ(Main().findChild<QMdiArea*>()->currentSubWindow(), maximised);
+        EXPECT_EQ(workspace->currentSubWindow(), maximised);
         EXPECT_TRUE(maximised->isMaximized());
-        maximised->showNormal();
+
+        // Another window that the user turns to with Ctrl+F6 fills the workspace, as it would without the
+        // messages.
+        ShowMessages();
+        Settle();
+        QWidget* const otherWindow = focused == tCommand::FocusSheet
+                                         ? static_cast<QWidget*>(Main().ChartWindow())
+                                         : Main().SheetWindow();
+        auto* const other = qobject_cast<QMdiSubWindow*>(otherWindow->parentWidget());
+        workspace->setActiveSubWindow(other);
+        Settle();
+        EXPECT_EQ(workspace->currentSubWindow(), other);
+        EXPECT_TRUE(other->isMaximized());
+        for (QMdiSubWindow* frame : workspace->subWindowList()) frame->showNormal();
         Settle();
     }
 }
