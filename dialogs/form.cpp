@@ -48,9 +48,10 @@ protected:
                                                             : QValidator::Intermediate;
     }
 
+    // A field that is left without a number keeps the one that it held: an emptied field is not a zero.
     void fixup(QString& input) const override {
-        if (const std::optional<int> number = Number(QStringView(input).trimmed()))
-            input = textFromValue(std::clamp(*number, minimum(), maximum()));
+        const std::optional<int> number = Number(QStringView(input).trimmed());
+        input = textFromValue(number ? std::clamp(*number, minimum(), maximum()) : value());
     }
 
 private:

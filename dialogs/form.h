@@ -54,8 +54,8 @@ public:
     // A negative value becomes kApplyToAll and disables the group.
     QGroupBox* ApplyToGroup(const QString& title, const QStringList& items, tInteger& applyTo);
     // The one spin box of all dialogs. A typed number is kept as typed while the field has the focus, and
-    // brought to the nearest end of the range when the field is left. The range is widened for a value that
-    // lies outside it.
+    // brought to the nearest end of the range when the field is left; a field left without a number keeps the
+    // value that it held. The range is widened for a value that lies outside it.
     QSpinBox* Spin(const tBinding<int>& value, tSpinRange range);
     // A chart text, in which Greek letters are kept in the face "Symbol"; other characters that Windows-1252
     // lacks are refused. The limit is raised for a text that is already longer.

@@ -72,6 +72,7 @@ std::optional<std::string> StoredText(const QString& typed, tTextKind kind) {
         }
         if (common) {
             stored += *common;
+            if (IsLineBreak(*common)) inSymbol = false;
             ++at;
             continue;
         }
@@ -103,6 +104,7 @@ QString ShownText(std::string_view stored, tTextKind kind) {
             }
         }
         if (kind == tTextKind::Chart && token.command == 'S') inSymbol = !inSymbol;
+        if (!token.command && IsLineBreak(token.character)) inSymbol = false;
         for (const char c : stored.substr(at, token.length)) shown += QChar(ToUnicode(c));
         at += token.length;
     }

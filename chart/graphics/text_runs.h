@@ -12,6 +12,11 @@ namespace zp {
 
 inline constexpr char kTextEscape = '\\';
 
+// Each line of a text is drawn on its own, so the escapes of one line do not reach into the next.
+constexpr bool IsLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
 // An escape, or one character as it is drawn, and how many bytes of the text it takes.
 struct tTextToken {
     char command = '\0';    // 'B', 'P' or 'S', or none for a character

@@ -70,6 +70,13 @@ std::string HomeShortened(const std::string& directory) {
     return "~" + std::string(rest);
 }
 
+// The marks, embeddings, overrides and isolates that turn the text after them, the folder and the rest of a
+// caption among it, to run the other way.
+constexpr bool IsDirectionControl(unsigned code) {
+    return code == 0x200E || code == 0x200F || code == 0x061C || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
 // The characters of a UTF-8 text, each as it is shown: a control character, which would break a caption or a
 // menu item over lines, as an escape, and a byte that is no part of a character in hexadecimal.
 std::vector<std::string> ShownCharacters(std::string_view text) {
@@ -105,7 +112,8 @@ std::vector<std::string> ShownCharacters(std::string_view text) {
             shown.push_back(code == '\n' ? "\\n" : code == '\r' ? "\\r" : "\\t");
         } else if (code < 0x20 || code == 0x7F) {
             shown.push_back("\\x" + hex(code, 2));
-        } else if ((code >= 0x80 && code < 0xA0) || code == 0x2028 || code == 0x2029) {
+        } else if ((code >= 0x80 && code < 0xA0) || code == 0x2028 || code == 0x2029 ||
+                   IsDirectionControl(code)) {
             shown.push_back("\\u" + hex(code, 4));
         } else {
             shown.emplace_back(text.substr(at, length));

@@ -58,6 +58,14 @@ QRect WithinReach(QRect place, QSize area) {
 tWorkspace::tWorkspace() {
     new QShortcut(Qt::CTRL | Qt::Key_F6, this, this, &QMdiArea::activateNextSubWindow);
     new QShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F6, this, this, &QMdiArea::activatePreviousSubWindow);
+    // Any other window that becomes active fills the workspace, as the maximised one did.
+    connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
+        if (!shownOverMaximised_ || frame == shownOverMaximised_) return;
+        shownOverMaximised_ = nullptr;
+        setOption(DontMaximizeSubWindowOnActivation, false);
+        if (frame && !frame->isMaximized() && std::ranges::any_of(subWindowList(), &QWidget::isMaximized))
+            frame->showMaximized();
+    });
 }
 
 void tWorkspace::Add(QWidget* window, const QIcon& icon, const tWindowPlace& place) {
@@ -71,6 +79,7 @@ void tWorkspace::Add(QWidget* window, const QIcon& icon, const tWindowPlace& pla
 
 void tWorkspace::Remove(QWidget* window) {
     tChildFrame* frame = &FrameOf(window);
+    if (frame == shownOverMaximised_) shownOverMaximised_ = nullptr;
     // Otherwise the next window would inherit the state.
     if (frame->isMaximized()) frame->showNormal();
     removeSubWindow(frame);
@@ -92,6 +101,14 @@ void tWorkspace::Show(QWidget* window) {
     tChildFrame& frame = FrameOf(window);
     QMdiSubWindow* const active = currentSubWindow();
     QWidget* const focus = QApplication::focusWidget();
+    // A window shown over a maximised one keeps its place, when it is restored and when the user clicks it,
+    // so that a click on its buttons does what they say instead of maximising it first.
+    const auto keepPlace = [&] {
+        if (!active || active == &frame || !active->isMaximized()) return;
+        shownOverMaximised_ = &frame;
+        setOption(DontMaximizeSubWindowOnActivation, true);
+    };
+    keepPlace();
     if (frame.isMinimized()) {
         frame.showNormal();
         frame.move(frame.x(), std::max(0, std::min(frame.y(), viewport()->height() - frame.height())));
@@ -104,6 +121,7 @@ void tWorkspace::Show(QWidget* window) {
         frame.raise();
     }
     if (focus && focus->isVisible()) focus->setFocus();
+    keepPlace();  // again, as the window that became active again has ended it
 }
 
 QWidget* tWorkspace::Current() const {

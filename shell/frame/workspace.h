@@ -52,6 +52,9 @@ private:
     std::vector<QMdiSubWindow*> OpenFrames(const std::vector<QWidget*>& windows) const;
     QSize AreaAboveIcons() const;
     void PassFocusOn();
+
+    // Shown by Show over the maximised active window, until another window becomes active.
+    const QMdiSubWindow* shownOverMaximised_ = nullptr;
 };
 
 }  // namespace zp

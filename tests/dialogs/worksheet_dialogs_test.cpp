@@ -190,8 +190,19 @@ TEST(WorksheetOptionsDialog, KeepsATypedNumberUntilTheFieldIsLeftAndThenBringsIt
     constexpr struct {
         const char* typed;
         int minutes;
-    } kCases[] = {{"150", 120}, {"999", 120}, {"120", 120}, {"121", 120}, {"1200000", 120},
-                  {"0", 0},     {"-5", 0},    {"007", 7},   {"45", 45}};
+    } kCases[] = {{"150", 120},
+                  {"999", 120},
+                  {"120", 120},
+                  {"121", 120},
+                  {"1200000", 120},
+                  {"0", 0},
+                  {"-5", 0},
+                  {"007", 7},
+                  {"45", 45},
+                  // Left without a number, the field keeps the interval that it showed.
+                  {"", 30},
+                  {"-", 30},
+                  {" + ", 30}};
     for (const auto& [typed, minutes] : kCases) {
         SCOPED_TRACE(typed);
         tModalScript script([typed = typed](tFormDriver form) {

@@ -141,6 +141,9 @@ TEST(Files, ShowsTheNameBeforeItsFolder) {
         {"/data/two\nlines/tab\there\r.zp3", "tab\\there\\r.zp3 (/data/two\\nlines)"},
         {"/data/\x1B[31mred\x7F/\xC2\x85next\xE2\x80\xA8line.zp3",
          "\\u0085next\\u2028line.zp3 (/data/\\x1B[31mred\\x7F)"},
+        // Nor does a mark that turns what follows it, the folder among it, to run the other way.
+        {"/data/\u202Bx/report\u202Egpj.exe\u2066\u200F.zp3",
+         "report\\u202Egpj.exe\\u2066\\u200F.zp3 (/data/\\u202Bx)"},
         // Bytes that are no UTF-8, a surrogate and an overlong slash among them, are shown one by one.
         {"/data/\xFF\xC3(\xED\xA0\x80\xC0\xAF/r\xE2\x80.zp3",
          "r\\xE2\\x80.zp3 (/data/\\xFF\\xC3(\\xED\\xA0\\x80\\xC0\\xAF)"},

@@ -3,6 +3,7 @@
 #include <random>
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QToolTip>
 #include <gmock/gmock.h>
 
@@ -213,6 +214,36 @@ TEST(ChartText, IsDrawnAsTyped) {
         ASSERT_TRUE(again) << text.toStdString();
         EXPECT_EQ(Drawn(*again), Drawn(*kept)) << text.toStdString() << " kept again as " << *again;
     }
+}
+
+// A free text draws each line on its own, so the face "Symbol" that one line switches on and leaves on does
+// not reach into the next. A Greek letter typed there is drawn as itself, and shown as itself again.
+TEST(ChartText, EachLineOfAFreeTextIsDrawnAsTyped) {
+    const auto lines = [](const QString& text) { return text.split(QRegularExpression("\r\n|\n|\r")); };
+    const auto drawnLines = [&lines](const std::string& stored) {
+        std::vector<std::vector<std::pair<char16_t, int>>> drawn;
+        for (const QString& line : lines(QString::fromLatin1(stored)))
+            drawn.push_back(Drawn(line.toLatin1().toStdString()));
+        return drawn;
+    };
+    const auto expectDrawnAsTyped = [&](const QString& typed) {
+        const std::optional<std::string> stored = dlg::StoredText(typed, dlg::tTextKind::Chart);
+        ASSERT_TRUE(stored) << typed.toStdString();
+        std::vector<std::vector<std::pair<char16_t, int>>> meant;
+        for (const QString& line : lines(typed)) meant.push_back(Meant(line));
+        EXPECT_EQ(drawnLines(*stored), meant) << typed.toStdString() << " kept as " << *stored;
+        const std::optional<std::string> again =
+            dlg::StoredText(dlg::ShownText(*stored, dlg::tTextKind::Chart), dlg::tTextKind::Chart);
+        ASSERT_TRUE(again) << typed.toStdString();
+        EXPECT_EQ(drawnLines(*again), meant) << typed.toStdString() << " kept again as " << *again;
+    };
+    for (const char16_t* typed : {u"\\Sa\r\n\u03A9", u"\\Sa\n\u03A9b\\S\u03A3", u"x\\S\r\u03BB\r\n\\S\u03BB"})
+        expectDrawnAsTyped(QString::fromUtf16(typed));
+    EXPECT_EQ(dlg::ShownText("\\Sa\r\n\\SW\\S", dlg::tTextKind::Chart),
+              QString::fromUtf16(u"\\Sa\r\n\u03A9"));
+
+    std::mt19937 random(26);
+    for (int i = 0; i < 3000; ++i) expectDrawnAsTyped(RandomText(random, u"aSsBx\\\n\r \u03A9\u03BB"));
 }
 
 // Whatever was stored, by us or by an older version, a field shows it so that it draws the same once kept

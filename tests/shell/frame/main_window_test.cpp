@@ -185,6 +185,49 @@ TEST_F(MainWindowTest, TheCaptionAndTheWindowMenuShowEveryNameShortAndOnOneLine)
     EXPECT_LT(menu.sizeHint().width(), 800);
 }
 
+// Shown over a maximised window, the messages keep their own place when the user clicks them, as on their
+// button that minimises them, rather than filling the workspace and taking the keyboard.
+TEST_F(MainWindowTest, TheMessagesShownOverAMaximisedWindowKeepTheirPlaceWhenClicked) {
+    Choose(tCommand::New);
+    auto* const workspace = Main().findChild<QMdiArea*>();
+    QWidget& messages = *Main().Messages().parentWidget();
+    for (const tCommand focused : {tCommand::FocusSheet, tCommand::FocusChart}) {
+        SCOPED_TRACE(focused == tCommand::FocusSheet ? "worksheet" : "chart");
+        messages.showMinimized();
+        Choose(focused);
+        Settle();
+        QMdiSubWindow* const maximised = workspace->currentSubWindow();
+        maximised->showMaximized();
+        Settle();
+        ShowMessages();
+        Settle();
+        ASSERT_FALSE(messages.isMaximized());
+        QTest::mouseClick(Main().Messages().viewport(), Qt::LeftButton);
+        Settle();
+        EXPECT_FALSE(messages.isMaximized());
+        EXPECT_TRUE(maximised->isMaximized());
+        messages.showMinimized();
+        Settle();
+        EXPECT_EQ(workspace->currentSubWindow(), maximised);
+        EXPECT_TRUE(maximised->isMaximized());
+
+        // Another window that the user turns to with Ctrl+F6 fills the workspace, as it would without the
+        // messages.
+        ShowMessages();
+        Settle();
+        QWidget* const otherWindow = focused == tCommand::FocusSheet
+                                         ? static_cast<QWidget*>(Main().ChartWindow())
+                                         : Main().SheetWindow();
+        auto* const other = qobject_cast<QMdiSubWindow*>(otherWindow->parentWidget());
+        workspace->setActiveSubWindow(other);
+        Settle();
+        EXPECT_EQ(workspace->currentSubWindow(), other);
+        EXPECT_TRUE(other->isMaximized());
+        for (QMdiSubWindow* frame : workspace->subWindowList()) frame->showNormal();
+        Settle();
+    }
+}
+
 TEST_F(MainWindowTest, SavesWhileTheMessagesWindowHasTheFocus) {
     StartUnsavedWork();
     Choose(tCommand::FocusMessages);
