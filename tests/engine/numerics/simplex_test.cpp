@@ -97,6 +97,41 @@ TEST(Simplex, DoesNotRestOnAStalledSimplex) {
     }
 }
 
+// The same objectives less a constant, as a log-likelihood or a shifted sum of squares is: where the
+// minimum lies must not depend on the sign of the values met on the way.
+double RosenbrockBelowZero(std::span<const double> p) {
+    return Rosenbrock(p) - 1;
+}
+
+double TiltedValleyBelowZero(std::span<const double> p) {
+    return std::pow(p[0] + p[1] - 3, 2) + 1e4 * std::pow(p[0] - p[1] - 1, 2) - 1;
+}
+
+double BowlFarBelowZero(std::span<const double> p) {
+    return WeightedBowl(p) - 1001;
+}
+
+TEST(Simplex, FindsTheMinimumOfAnObjectiveBelowZero) {
+    const struct {
+        const char* name;
+        double (*function)(std::span<const double>);
+        std::vector<double> start;
+        std::vector<double> minimum;
+        double value;
+    } cases[] = {
+        {"Rosenbrock", RosenbrockBelowZero, {-1.2, 1}, {1, 1}, -1},
+        {"valley", TiltedValleyBelowZero, {0.5, 0.3}, {2, 1}, -1},
+        {"bowl", BowlFarBelowZero, {-1.6, -1.1, 2.9, -0.3}, {1, 1, 1, 1}, -1000},
+    };
+    for (const auto& [name, function, start, minimum, value] : cases) {
+        SCOPED_TRACE(name);
+        const std::optional best = tCountedSearch().Run(start, function);
+        ASSERT_TRUE(best);
+        EXPECT_NEAR(best->value, value, 5e-7);
+        EXPECT_THAT(best->point, testing::Pointwise(testing::DoubleNear(0.01), minimum));
+    }
+}
+
 TEST(Simplex, RanksTheSecondHighestAsTheNextWorst) {
     const struct {
         std::vector<double> values;
