@@ -11,6 +11,13 @@ using tPoint = std::vector<double>;
 
 constexpr double kTolerance = 1e-7;
 
+// A value this close above zero is taken for the least that a sum of squares can reach. A value below zero
+// says nothing of the kind: the objective is then not a sum of squares, and only the spread of the simplex
+// stops the search.
+bool ReachesZero(double value) {
+    return value >= 0 && value < kTolerance;
+}
+
 // Trial points, as multiples of the way from the centroid to the worst vertex.
 constexpr double kReflection = -1;
 constexpr double kExpansion = -2;
@@ -41,7 +48,7 @@ public:
     // where it rests is probed, and then searched again from a fresh simplex until that gains nothing.
     std::optional<tSimplexVertex> Run(tSimplexVertex start) {
         std::optional<tSimplexVertex> best = Descend(std::move(start));
-        while (best && best->value >= kTolerance) {
+        while (best && !ReachesZero(best->value)) {
             std::optional<tSimplexVertex> again = Descend(*best);
             if (!again) return std::nullopt;
             const bool gained = best->value - again->value > kTolerance;
@@ -113,7 +120,7 @@ private:
         stopped_ = stopped_ || !goOn_();
         tSimplexVertex& worst = vertices_[worst_];
         const double lowest = vertices_[best_].value;
-        if (stopped_ || worst.value - lowest < kTolerance || lowest < kTolerance) return false;
+        if (stopped_ || worst.value - lowest < kTolerance || ReachesZero(lowest)) return false;
 
         const tPoint centroid = CentroidWithoutWorst();
         const auto tryAt = [&](double part) { return Try(Towards(centroid, worst.point, part)); };

@@ -26,11 +26,11 @@ tSimplexRanks RankSimplex(std::span<const tSimplexVertex> vertices);
 
 using tObjective = std::function<std::optional<double>(std::span<const double> point)>;
 
-// The objective should not be negative, as a sum of squares is not: below 1e-7 the simplex comes to rest, and
-// only small steps along the axes lead further. Where a simplex comes to rest, it is probed and then searched
-// again from a fresh simplex until that gains nothing, so a stalled simplex is not taken for the minimum.
-// Gives nothing once the objective has had no value or `goOn`, which is asked at every iteration, has said
-// no.
+// A sum of squares that comes below 1e-7 is taken for zero and ends the search; an objective below zero is
+// searched like any other, until the spread of the simplex is below 1e-7. Where a simplex comes to rest, it
+// is probed and then searched again from a fresh simplex until that gains nothing, so a stalled simplex is
+// not taken for the minimum. Gives nothing once the objective has had no value or `goOn`, which is asked at
+// every iteration, has said no.
 std::optional<tSimplexVertex> SimplexMinimize(tSimplexVertex start, const tObjective& objective,
                                               const std::function<bool()>& goOn);
 

@@ -34,6 +34,10 @@ constexpr double kNegligibleScale = 1e-7;
 // Each window keeps at least half of its points' weight in a robust pass, so that a line still has two.
 constexpr double kLeastWindowWeight = 0.5;
 
+// The residual limit is widened to no more than this part of the largest residual, so that the worst outlier
+// never regains weight, nor a cluster of outliers that fills a part of a window.
+constexpr double kWidestLimit = 0.7;
+
 // Two numbers that the processor works on at once, which halves the time that a long series takes.
 using tTwo [[gnu::vector_size(2 * sizeof(double))]] = double;
 
@@ -94,7 +98,8 @@ public:
     // residual. When most residuals are tiny beside the rest, as in precise data, that median tells nothing
     // of the points that an outlier has pulled away from the curve, and weights from it would drop all of
     // them, together with the outlier's whole neighbourhood. The limit is then doubled until every window
-    // keeps a part of its weight.
+    // keeps half its weight, but not past a part of the largest residual, which would give the outliers their
+    // weight back, unless a window would keep none.
     bool PlayDownOutliers(std::span<const double> fitted) {
         std::vector<double> residuals(count_);
         for (int i = 0; i < count_; ++i) residuals[i] = std::abs(y_[i] - fitted[i]);
@@ -102,12 +107,16 @@ public:
         for (const double y : y_) largestValue = std::max(largestValue, std::abs(y));
         if (!(std::ranges::max(residuals) > kRoundingResidual * largestValue)) return false;
         const double meanResidual = static_cast<double>(Mean(residuals));
-        double limit = kOutlierResiduals * tSampleArray(residuals).Median();
-        for (limit = std::max(limit, kNegligibleScale * meanResidual); std::isfinite(limit); limit *= 2) {
+        const double published =
+            std::max(kOutlierResiduals * tSampleArray(residuals).Median(), kNegligibleScale * meanResidual);
+        const double widest = std::max(published, kWidestLimit * std::ranges::max(residuals));
+        for (double limit = published; std::isfinite(limit);
+             limit = limit < widest ? std::min(2 * limit, widest) : 2 * limit) {
             for (int i = 0; i < count_; ++i) {
                 robustness_[i] = residuals[i] < limit ? MathSqr(1 - MathSqr(residuals[i] / limit)) : 0;
             }
-            if (LeastWindowWeight() >= kLeastWindowWeight * windowPoints_) return true;
+            const double least = LeastWindowWeight();
+            if (least >= kLeastWindowWeight * windowPoints_ || (limit >= widest && least > 0)) return true;
         }
         return false;
     }

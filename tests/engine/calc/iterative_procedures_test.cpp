@@ -18,6 +18,8 @@ TEST_F(Iterative, MinimizeEndsOnTheBestPointWithTheObjectiveRecalculated) {
         {{0, 0}, "=sqr(A1-3)+sqr(A2+2)+5", {3, -2}},
         {{-1.2, 1}, "=100*sqr(A2-sqr(A1))+sqr(1-A1)", {1, 1}},
         {{2.9}, "=sqr(A1-3)-10", {3}},
+        {{1}, "=sqr(A1-3)-10", {3}},
+        {{-1.2, 1}, "=100*sqr(A2-sqr(A1))+sqr(1-A1)-1", {1, 1}},
     };
     for (const auto& [start, objective, minimum] : cases) {
         SCOPED_TRACE(objective);

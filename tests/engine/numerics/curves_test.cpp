@@ -94,6 +94,34 @@ TEST(Lowess, ResistsAnOutlierInExactAndPreciseData) {
     }
 }
 
+// A cluster of outliers that fills up to a third of a window is played down like a single one, in exact,
+// precise and noisy data, as the published routine does once its weights are sound.
+TEST(Lowess, ResistsAClusterOfOutliers) {
+    for (const int cluster : {2, 3, 4}) {
+        for (const double disturbance : {0.0, 1e-6, 0.1}) {
+            for (const int passes : {2, 3, 10}) {
+                for (const double fraction : {0.3, 0.5}) {
+                    std::vector<double> x(40), y(40);
+                    for (int i = 0; i < 40; ++i) {
+                        const bool outlier = i >= 18 && i < 18 + cluster;
+                        y[i] = 2 * (x[i] = i) + 1 + disturbance * std::sin(7.3 * i) + (outlier ? 100 : 0);
+                    }
+                    tXYArray points = Points(x, y);
+                    tSampleArray result(40);
+                    ASSERT_TRUE(LowessSmooth(points, result, passes, fraction));
+                    for (int i = 0; i < 40; ++i) {
+                        if (i < 18 || i >= 18 + cluster) {
+                            EXPECT_NEAR(result.Get(i), 2 * i + 1, 0.01 * 78)
+                                << cluster << " " << disturbance << " " << passes << " " << fraction << " at "
+                                << i;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(Lowess, GivesPointsOfEqualXOneValue) {
     tXYArray ties = Points({1, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 9});
     tSampleArray result(6);
