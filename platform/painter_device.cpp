@@ -99,6 +99,13 @@ tPainterDevice::~tPainterDevice() {
     painter_.restore();
 }
 
+std::optional<tDeviceRect> tPainterDevice::VisibleArea() const {
+    const QPaintDevice& target = *painter_.device();
+    const QRectF area =
+        painter_.transform().inverted().mapRect(QRectF(0, 0, target.width(), target.height()));
+    return tDeviceRect{area.left(), area.top(), area.right(), area.bottom()};
+}
+
 void tPainterDevice::Begin() {
     painter_.save();
     painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |

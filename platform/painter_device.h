@@ -20,6 +20,7 @@ public:
     ~tPainterDevice() override;
 
     void SetClip(const std::optional<tDeviceClip>& clip) override;
+    std::optional<tDeviceRect> VisibleArea() const override;
     void DrawLines(std::span<const tPolyline> lines, const tDevicePen& pen) override;
     void DrawPolygons(std::span<const tPolyline> polygons, const tShapeStyle& style) override;
     void DrawEllipse(const tDeviceRect& bounds, const tShapeStyle& style) override;

@@ -129,6 +129,9 @@ public:
     virtual double TextWidth(std::string_view text, const tDeviceFont& font) const = 0;
 
     virtual void SetClip(const std::optional<tDeviceClip>& clip) = 0;
+    // The part of the device that shows what is drawn, where it has edges: a window or an image does, a
+    // metafile does not.
+    virtual std::optional<tDeviceRect> VisibleArea() const { return std::nullopt; }
 
     virtual void DrawLines(std::span<const tPolyline> lines, const tDevicePen& pen) = 0;
     // One shape, of which the polygons are the contours.

@@ -20,8 +20,20 @@ struct tErrorBars {
     double clearance = 0;     // kept free for the symbol
     double endBarLength = 0;  // 0 for none
 
+    double Reach(double error) const { return std::abs(ClampToSingle(scale->LengthToPage(error))); }
+
+    // Whether the bars of a point can show within the box.
+    bool Touch(tPoint centre, double error, const tBox& box) const {
+        const double along = Reach(error);
+        const double across = endBarLength / 2;
+        const double x = vertical ? across : along;
+        const double y = vertical ? along : across;
+        return centre.x - x <= box.x2 && centre.x + x >= box.x1 && centre.y - y <= box.y2 &&
+               centre.y + y >= box.y1;
+    }
+
     void Draw(tGraphicsPort& port, tPoint centre, double error) const {
-        const double reach = std::abs(ClampToSingle(scale->LengthToPage(error)));
+        const double reach = Reach(error);
         if (!(reach > clearance)) return;
 
         const auto line = [&](double along1, double across1, double along2, double across2) {
@@ -111,14 +123,22 @@ void ChartVector::DrawPointMarks(tGraphicsPort& port, const tAxes& axes) const {
     const tErrorBars xBars = barsOf(data_.xErrors, axes.x, false);
     const tErrorBars yBars = barsOf(data_.yErrors, axes.y, true);
 
-    const tBox& clip = port.GetClipRect();
-    const tBox withinReach = {clip.x1 - radius, clip.y1 - radius, clip.x2 + radius, clip.y2 + radius};
+    const auto widened = [radius](const tBox& box) {
+        return tBox{box.x1 - radius, box.y1 - radius, box.x2 + radius, box.y2 + radius};
+    };
+    // Of the points near the clip rectangle, only what the device shows is drawn, which at a high zoom is a
+    // small part of the vector; a bar may reach into view from a point outside it.
+    const tBox withinReach = widened(port.GetClipRect());
+    const tBox visible = port.VisibleBox();
+    if (visible.Width() < 0 || visible.Height() < 0) return;
+    const tBox inView = widened(visible);
     for (const tDataPoint& point : points_) {
         const tPoint centre = axes.ValueToPage(point.x, point.y);
         if (!PointInBox(centre, withinReach)) continue;
-        if (Has(VEC_SYMBOLS)) port.Marker(centre.x, centre.y, radius, data_.symbolType, brush);
-        xBars.Draw(port, centre, point.xError);
-        yBars.Draw(port, centre, point.yError);
+        const bool near = PointInBox(centre, inView);
+        if (near && Has(VEC_SYMBOLS)) port.Marker(centre.x, centre.y, radius, data_.symbolType, brush);
+        if (near || xBars.Touch(centre, point.xError, visible)) xBars.Draw(port, centre, point.xError);
+        if (near || yBars.Touch(centre, point.yError, visible)) yBars.Draw(port, centre, point.yError);
     }
 }
 

@@ -84,6 +84,36 @@ void DrawPage(benchmark::State& state, int vectors, int points, tOrder order, tL
     if (target == tTarget::MetaFile) state.counters["MB"] = bytes / 1e6;
 }
 
+// The scattered page with symbols and joins, as the window draws it at a zoom, centred on the chart. The same
+// page without symbols is the reference. The share of the chart that the window shows is given beside, which
+// the time should follow.
+void DrawZoomed(benchmark::State& state, tOrder order, float zoom, bool symbols) {
+    tBenchPage bench(6, kRowCount, order, tLines::Usual);
+    for (ChartVector* vector : bench.chart->Vectors()) vector->SetFlag(VEC_SYMBOLS, symbols);
+    tPageSettings settings = bench.page.Settings();
+    settings.fitToWindow = false;
+    settings.zoom = zoom;
+    tMapping screen = ScreenMapping(settings, kImageWidth, kImageHeight);
+    QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    const auto draw = [&] {
+        QPainter painter(&image);
+        tPainterDevice device(painter);
+        tGraphicsPort port(settings, device, screen);
+        port.DrawPaper();
+        bench.page.Draw(port);
+    };
+    draw();  // which lays the chart out
+    const tBox box = bench.chart->Box();
+    const tPoint centre = {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2};
+    screen.origin = {static_cast<float>(centre.x - (kImageWidth / 2.0 - screen.offset.x) / screen.scale),
+                     static_cast<float>((screen.offset.y - kImageHeight / 2.0) / screen.scale - centre.y)};
+    for ([[maybe_unused]] auto pass : state) draw();
+    const double shown = std::min<double>(kImageWidth / screen.scale, box.Width()) *
+                         std::min<double>(kImageHeight / screen.scale, box.Height());
+    state.counters["shown_part"] = shown / (box.Width() * box.Height());
+    state.counters["goal_ms"] = kGoalMilliseconds;
+}
+
 // Symbols alone, filled with the bit patterns 9 to 14 or solid, at the usual size or at 20 %, exported. The
 // solid ones are the reference; the goal is a second.
 void ExportSymbols(benchmark::State& state, bool patterned, float symbolSize) {
@@ -182,6 +212,14 @@ constexpr tPageCase kPages[] = {
     return true;
 }();
 
+BENCHMARK_CAPTURE(DrawZoomed, zoom_1_without_symbols, tOrder::Noisy, 1.0f, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawZoomed, zoom_1, tOrder::Noisy, 1.0f, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawZoomed, zoom_2, tOrder::Noisy, 2.0f, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawZoomed, zoom_5, tOrder::Noisy, 5.0f, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawZoomed, zoom_10_without_symbols, tOrder::Noisy, 10.0f, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawZoomed, zoom_10, tOrder::Noisy, 10.0f, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RedrawFittedCurve, without_curve, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RedrawFittedCurve, lowess, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FitLowess, default_passes, tVectorData{}.lowessPasses)->Unit(benchmark::kMillisecond);

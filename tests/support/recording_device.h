@@ -45,6 +45,7 @@ public:
     std::vector<tText> texts;
     std::vector<tImage> images;
     std::vector<std::optional<tDeviceClip>> clips;  // in device units
+    std::optional<tDeviceRect> visibleArea;         // none: it shows everything
 
     std::vector<std::string> Strings() const {
         std::vector<std::string> strings;
@@ -63,6 +64,7 @@ public:
     }
 
     void SetClip(const std::optional<tDeviceClip>& clip) override { clips.push_back(clip); }
+    std::optional<tDeviceRect> VisibleArea() const override { return visibleArea; }
     void DrawLines(std::span<const tPolyline> drawn, const tDevicePen& pen) override {
         for (const tPolyline& line : drawn) lines.push_back({Upright(line), pen});
     }

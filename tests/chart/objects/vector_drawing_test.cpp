@@ -128,6 +128,36 @@ TEST_F(VectorDrawing, SkipsSymbolsThatCannotTouchThePlotArea) {
     EXPECT_EQ(drawn.symbols[0].symbol.size, 350);
 }
 
+// A zoomed window shows a small part of the page: symbols beyond it are not drawn, but a bar that reaches
+// into it from a point outside is.
+TEST_F(VectorDrawing, DrawsOnlyThePointMarksThatTheDeviceShows) {
+    FixScales();
+    ChartVector& vector =
+        AddVector(VEC_SYMBOLS, {15, 17, 30, 50, 63, 90, 40, 80}, {50, 50, 50, 50, 50, 50, 90, 90});
+    vector.Data().yErrors = {tErrorBarSpec::kOn | tErrorBarSpec::kAbsolute, 0, 0, 0};
+    const auto drawnWithin = [&](std::optional<tDeviceRect> area, double error) {
+        vector.Data().yErrors.absolute = error;
+        Drawn(chart);
+        tRecordingDevice device;
+        device.visibleArea = area;
+        tGraphicsPort port(page.Settings(), device);
+        vector.Draw(port);
+        std::vector<long> xs;
+        for (const auto& symbol : device.symbols) xs.push_back(std::lround(symbol.centre.x));
+        return std::pair(xs, LinesOf(device).size());
+    };
+    // Page x from 4000 to 8000 and y from 5000 to 8000, which the symbols' radius of 350 widens.
+    const tDeviceRect window{4000, -8000, 8000, -5000};
+    EXPECT_EQ(drawnWithin(std::nullopt, 0).first,
+              (std::vector<long>{3500, 3700, 5000, 7000, 8300, 11000, 6000, 10000}));
+    EXPECT_EQ(drawnWithin(window, 0).first, (std::vector<long>{3700, 5000, 7000, 8300}));
+    // The bars of x = 40 reach down into the window, those of x = 80 as well but beside it.
+    const auto [xs, lines] = drawnWithin(window, 45);
+    EXPECT_EQ(xs, (std::vector<long>{3700, 5000, 7000, 8300}));
+    EXPECT_EQ(lines, 4u * 2 + 2);
+    EXPECT_TRUE(drawnWithin(tDeviceRect{20000, -8000, 30000, -5000}, 45).first.empty());
+}
+
 TEST_F(VectorDrawing, DrawsErrorBarsFromTheEdgeOfTheSymbol) {
     using tSpec = tErrorBarSpec;
     FixScales();
