@@ -108,11 +108,7 @@ const std::vector<tCurve>& tCurveCache::Fit(const tXYArray& points, std::uint32_
     tInputs inputs{{points.Xs().begin(), points.Xs().end()},
                    {points.Ys().begin(), points.Ys().end()},
                    flags & VEC_ANY_CURVE,
-                   data.regressionOrder,
-                   data.lowessPasses,
-                   data.movingAverageLoops,
-                   data.fftWindow,
-                   data.lowessFraction};
+                   data};
     if (flags & (VEC_REGRESSION | VEC_SPLINE)) {
         inputs.scaleStart = scaleStart;
         inputs.scaleEnd = scaleEnd;

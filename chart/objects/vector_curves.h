@@ -37,11 +37,7 @@ private:
         std::vector<double> xs;
         std::vector<double> ys;
         std::uint32_t flags = 0;
-        int regressionOrder = 0;
-        int lowessPasses = 0;
-        int movingAverageLoops = 0;
-        int fftWindow = 0;
-        float lowessFraction = 0;
+        tVectorData data;  // whole, so that no option of a curve can be left out
         double scaleStart = 0;
         double scaleEnd = 0;
 

@@ -51,6 +51,38 @@ TEST(FitCurves, RegressionsKeepTheirOrderAndTheirDigits) {
     }
 }
 
+// Each option of a curve refits it, and the curve is the one that the new options give.
+TEST(CurveCache, RefitsWhenAnyOptionOfACurveChanges) {
+    const tXYArray points = Points(40, 0, [](double d) { return std::sin(d) + (static_cast<int>(d) % 3); });
+    const struct {
+        const char* option;
+        std::uint32_t flag;
+        std::function<void(tVectorData&)> change;
+    } kCases[] = {
+        {"regression order", VEC_REGRESSION, [](tVectorData& d) { d.regressionOrder = 3; }},
+        {"LOWESS fraction", VEC_LOWESS, [](tVectorData& d) { d.lowessFraction = 0.2f; }},
+        {"LOWESS passes", VEC_LOWESS, [](tVectorData& d) { d.lowessPasses = 4; }},
+        {"moving average loops", VEC_MOVING_AVERAGE, [](tVectorData& d) { d.movingAverageLoops = 3; }},
+        {"FFT window", VEC_FFT_SMOOTH, [](tVectorData& d) { d.fftWindow = 40; }},
+    };
+    for (const auto& c : kCases) {
+        tCurveCache cache;
+        tVectorData data;
+        const auto ysOf = [](const std::vector<tCurve>& curves) {
+            std::vector<double> ys;
+            for (const tCurve& curve : curves)
+                for (const tCurvePoint point : curve) ys.push_back(point.y);
+            return ys;
+        };
+        const std::vector<double> before = ysOf(cache.Fit(points, c.flag, data, 0, 39));
+        c.change(data);
+        const std::vector<double> after = ysOf(cache.Fit(points, c.flag, data, 0, 39));
+        EXPECT_EQ(cache.FitCount(), 2) << c.option;
+        EXPECT_EQ(after, ysOf(FitCurves(points, c.flag, data, 0, 39))) << c.option;
+        EXPECT_NE(after, before) << c.option;
+    }
+}
+
 TEST_F(VectorDrawing, JoinsPointsAndBreaksAtGaps) {
     FixScales();
     ChartVector& vector = AddVector(VEC_JOIN, {10, 20, 30, 40, 150}, {10, 20, kGap, 50, 50});

@@ -129,6 +129,23 @@ TEST(Lowess, GivesPointsOfEqualXOneValue) {
     EXPECT_THAT(ValuesOf(result), Pointwise(DoubleNear(1e-12), {1.5, 1.5, 3.0, 4.0, 5.0, 9.0}));
 }
 
+// Residuals of a ten-thousandth beside one of a thousand are scatter, not rounding: the robust pass runs and
+// takes the outlier's weight, so that the points around it lie on the line again.
+TEST(Lowess, WeighsSmallScatterBesideALargeOutlier) {
+    constexpr int kCount = 100;
+    constexpr int kOutlier = 50;
+    std::vector<double> x(kCount), y(kCount);
+    for (int i = 0; i < kCount; ++i) y[i] = 2 * (x[i] = i) + 1 + (i % 2 ? 1e-4 : -1e-4);
+    y[kOutlier] += 1000;
+    tXYArray points = Points(x, y);
+    tSampleArray result(kCount);
+    ASSERT_TRUE(LowessSmooth(points, result, 2, 0.1));
+    for (int i = 0; i < kCount; ++i) {
+        if (std::abs(i - kOutlier) < 2) continue;
+        EXPECT_NEAR(result.Values()[i], 2 * i + 1, 1e-3) << i;
+    }
+}
+
 TEST(Lowess, SortsThePointsAndKeepsALineWhateverTheFraction) {
     for (const double fraction : {-1.0, 0.5, 1.0, 1e300, std::nan("")}) {
         tXYArray points = Points({1e9 + 5, 1e9, 1e9 + 3, 1e9 + 1, 1e9 + 2, 1e9 + 9}, {10, 0, 6, 2, 4, 18});
