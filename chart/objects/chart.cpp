@@ -1,6 +1,10 @@
 #include "chart/objects/chart.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "chart/graphics/graphics_port.h"
@@ -9,6 +13,7 @@
 #include "chart/objects/legend.h"
 #include "chart/objects/stored_fields.h"
 #include "chart/objects/titles.h"
+#include "engine/base/host.h"
 #include "engine/base/text.h"
 
 namespace zp {
@@ -179,8 +184,31 @@ void tChart::ScaleAxesToData() {
     std::ranges::for_each(axes, &tAxis::Scale);
 }
 
+void tChart::RefitCurves() {
+    // A fit that keeps the window waiting longer than this shows the busy cursor.
+    constexpr std::chrono::milliseconds kNoticeableWait(333);
+    std::vector<ChartVector*> stale;
+    for (ChartVector* vector : Vectors()) {
+        if (vector->CurvesAreStale()) stale.push_back(vector);
+    }
+    if (stale.empty()) return;
+    // The cores are shared out among the fits.
+    const int threads =
+        std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / static_cast<int>(stale.size()));
+    std::vector<std::future<void>> fits;
+    for (ChartVector* vector : stale)
+        fits.push_back(std::async(std::launch::async, [vector, threads] { vector->RefitCurves(threads); }));
+    const auto deadline = std::chrono::steady_clock::now() + kNoticeableWait;
+    std::optional<tBusyScope> busy;
+    for (std::future<void>& fit : fits) {
+        if (!busy && fit.wait_until(deadline) == std::future_status::timeout) busy.emplace();
+        fit.get();
+    }
+}
+
 void tChart::Draw(tGraphicsPort& port) {
     ScaleAxesToData();
+    RefitCurves();
     port.SetClipRect(std::nullopt);
     plotArea_.Draw(port);
     SetBox(plotArea_.Box());

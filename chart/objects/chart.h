@@ -109,6 +109,8 @@ public:
 private:
     void PlaceNewAxis(tAxis& axis) const;
     void ScaleAxesToData();
+    // Fits the stale curves of the vectors side by side, each on a thread of its own.
+    void RefitCurves();
     void FollowOffset(tPoint previous);
     double StyleScale() const;
 

@@ -73,6 +73,11 @@ public:
     void Draw(tGraphicsPort& port) override;
     // How often the curves have been fitted since the vector was made, for tests.
     int CurveFitCount() const { return curves_.FitCount(); }
+    // True when the next draw would fit curves again. Bind first.
+    bool CurvesAreStale() const;
+    // Fits the curves that are stale, with up to that many threads. It may run on a thread beside the one
+    // that draws, while nothing else reads or changes this vector.
+    void RefitCurves(int threads);
     float DistanceTo(tPoint point) const override;
 
     bool CanEdit() const override { return true; }
@@ -118,6 +123,9 @@ private:
     void FindExtents();
     tPenRecord LinePen() const { return GetPen(tChartPenStyle::Vector); }
 
+    tXYArray CurvePoints() const;
+    // The curves as fitted for these axes, fitted again where what they come from has changed.
+    const std::vector<tCurve>& Curves(const tAxes& axes, int threads = 0);
     void DrawCurves(tGraphicsPort& port, const tAxes& axes);
     void DrawJoiningLines(tGraphicsPort& port, const tAxes& axes) const;
     void DrawPointMarks(tGraphicsPort& port, const tAxes& axes) const;

@@ -68,9 +68,9 @@ tCurve SplineCurve(tXYArray& points, double low, double high) {
                    [&](double x) { return SplineValue(points, secondDerivatives, x); });
 }
 
-tCurve LowessCurve(tXYArray& points, int passes, double fraction) {
+tCurve LowessCurve(tXYArray& points, int passes, double fraction, int threads) {
     tSampleArray values(points.Count());
-    return LowessSmooth(points, values, passes, fraction) ? Through(points, values) : tCurve{};
+    return LowessSmooth(points, values, passes, fraction, threads) ? Through(points, values) : tCurve{};
 }
 
 tCurve MovingAverageCurve(const tXYArray& points, int loops) {
@@ -86,7 +86,7 @@ bool IsDrawable(const tCurve& curve) {
 }  // namespace
 
 std::vector<tCurve> FitCurves(tXYArray points, std::uint32_t flags, const tVectorData& data,
-                              double scaleStart, double scaleEnd) {
+                              double scaleStart, double scaleEnd, int threads) {
     std::vector<tCurve> curves;
     if (points.Count() < kFewestPoints) return curves;
     const auto add = [&curves](tCurve curve) {
@@ -98,13 +98,13 @@ std::vector<tCurve> FitCurves(tXYArray points, std::uint32_t flags, const tVecto
     if (flags & VEC_FFT_SMOOTH) add(FftCurve(points, data.fftWindow));
     if (flags & VEC_REGRESSION) add(RegressionCurve(points, data.regressionOrder, low, high));
     if (flags & VEC_SPLINE) add(SplineCurve(points, low, high));
-    if (flags & VEC_LOWESS) add(LowessCurve(points, data.lowessPasses, data.lowessFraction));
+    if (flags & VEC_LOWESS) add(LowessCurve(points, data.lowessPasses, data.lowessFraction, threads));
     if (flags & VEC_MOVING_AVERAGE) add(MovingAverageCurve(points, data.movingAverageLoops));
     return curves;
 }
 
-const std::vector<tCurve>& tCurveCache::Fit(const tXYArray& points, std::uint32_t flags,
-                                            const tVectorData& data, double scaleStart, double scaleEnd) {
+tCurveCache::tInputs tCurveCache::InputsOf(const tXYArray& points, std::uint32_t flags,
+                                           const tVectorData& data, double scaleStart, double scaleEnd) {
     tInputs inputs{{points.Xs().begin(), points.Xs().end()},
                    {points.Ys().begin(), points.Ys().end()},
                    flags & VEC_ANY_CURVE,
@@ -113,8 +113,20 @@ const std::vector<tCurve>& tCurveCache::Fit(const tXYArray& points, std::uint32_
         inputs.scaleStart = scaleStart;
         inputs.scaleEnd = scaleEnd;
     }
+    return inputs;
+}
+
+bool tCurveCache::IsCurrent(const tXYArray& points, std::uint32_t flags, const tVectorData& data,
+                            double scaleStart, double scaleEnd) const {
+    return inputs_ == InputsOf(points, flags, data, scaleStart, scaleEnd);
+}
+
+const std::vector<tCurve>& tCurveCache::Fit(const tXYArray& points, std::uint32_t flags,
+                                            const tVectorData& data, double scaleStart, double scaleEnd,
+                                            int threads) {
+    tInputs inputs = InputsOf(points, flags, data, scaleStart, scaleEnd);
     if (inputs_ == inputs) return curves_;
-    curves_ = FitCurves(points, flags, data, scaleStart, scaleEnd);
+    curves_ = FitCurves(points, flags, data, scaleStart, scaleEnd, threads);
     inputs_ = std::move(inputs);
     ++fitCount_;
     return curves_;

@@ -18,8 +18,9 @@ using tCurve = std::vector<tCurvePoint>;
 
 // The curves that the VEC_ flags ask for, without those that cannot be fitted. The points come in row order.
 // A regression and a spline are sampled between the two ends of the X scale, which may be in either order.
+// A long fit is shared out among up to that many threads, by default as many as the processor runs.
 std::vector<tCurve> FitCurves(tXYArray points, std::uint32_t flags, const tVectorData& data,
-                              double scaleStart, double scaleEnd);
+                              double scaleStart, double scaleEnd, int threads = 0);
 
 // The curves of one vector, fitted again only when what they are fitted from has changed: the points, the
 // flags and options of the curves, or the X scale where a regression or a spline is sampled along it. Every
@@ -28,7 +29,10 @@ std::vector<tCurve> FitCurves(tXYArray points, std::uint32_t flags, const tVecto
 class tCurveCache {
 public:
     const std::vector<tCurve>& Fit(const tXYArray& points, std::uint32_t flags, const tVectorData& data,
-                                   double scaleStart, double scaleEnd);
+                                   double scaleStart, double scaleEnd, int threads = 0);
+    // Whether Fit would return the curves that it has without fitting.
+    bool IsCurrent(const tXYArray& points, std::uint32_t flags, const tVectorData& data, double scaleStart,
+                   double scaleEnd) const;
     // How often Fit has fitted, for tests.
     int FitCount() const { return fitCount_; }
 
@@ -43,6 +47,8 @@ private:
 
         bool operator==(const tInputs&) const = default;
     };
+    static tInputs InputsOf(const tXYArray& points, std::uint32_t flags, const tVectorData& data,
+                            double scaleStart, double scaleEnd);
 
     std::optional<tInputs> inputs_;
     std::vector<tCurve> curves_;

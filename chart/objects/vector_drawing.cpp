@@ -82,16 +82,44 @@ void ChartVector::Draw(tGraphicsPort& port) {
     port.SetClipRect(std::nullopt);
 }
 
-void ChartVector::DrawCurves(tGraphicsPort& port, const tAxes& axes) {
-    if (Has(VEC_FFT_SMOOTH) && (data_.fftWindow < 1 || data_.fftWindow >= 100)) {
-        data_.fftWindow = tVectorData::kDefaultFftWindow;
-    }
+namespace {
+
+// A window that cannot be used gives way to the default.
+bool HasUsableFftWindow(std::uint32_t flags, const tVectorData& data) {
+    return !(flags & VEC_FFT_SMOOTH) || (data.fftWindow >= 1 && data.fftWindow < 100);
+}
+
+}  // namespace
+
+tXYArray ChartVector::CurvePoints() const {
     tXYArray values(static_cast<int>(points_.size()));
     for (const tDataPoint& point : points_) values.Append(point.x, point.y);
+    return values;
+}
 
+bool ChartVector::CurvesAreStale() const {
+    if (!Has(VEC_ANY_CURVE) || points_.empty()) return false;
+    const std::optional<tAxes> axes = FindAxes();
+    if (!axes) return false;
+    tVectorData data = data_;
+    if (!HasUsableFftWindow(vectorFlags_, data)) data.fftWindow = tVectorData::kDefaultFftWindow;
+    const tAxisSettings& scale = axes->x.Settings();
+    return !curves_.IsCurrent(CurvePoints(), vectorFlags_, data, scale.scaleMinimum, scale.scaleMaximum);
+}
+
+void ChartVector::RefitCurves(int threads) {
+    if (!Has(VEC_ANY_CURVE) || points_.empty()) return;
+    if (const std::optional<tAxes> axes = FindAxes()) Curves(*axes, threads);
+}
+
+const std::vector<tCurve>& ChartVector::Curves(const tAxes& axes, int threads) {
+    if (!HasUsableFftWindow(vectorFlags_, data_)) data_.fftWindow = tVectorData::kDefaultFftWindow;
     const tAxisSettings& scale = axes.x.Settings();
-    for (const tCurve& curve :
-         curves_.Fit(values, vectorFlags_, data_, scale.scaleMinimum, scale.scaleMaximum)) {
+    return curves_.Fit(CurvePoints(), vectorFlags_, data_, scale.scaleMinimum, scale.scaleMaximum, threads);
+}
+
+void ChartVector::DrawCurves(tGraphicsPort& port, const tAxes& axes) {
+    for (const tCurve& curve : Curves(axes)) {
         port.BeginPath();
         port.SetPenRecord(LinePen());
         for (std::size_t i = 0; i < curve.size(); ++i) {

@@ -22,7 +22,8 @@ enum tMathError : int {
     MATH_ERR_GAMMAINV_DOMAIN = 14,
 };
 
-inline tMathError MathError = MATH_OK;
+// Each thread has its own, so that curves may be fitted beside the thread that reads it.
+inline thread_local tMathError MathError = MATH_OK;
 
 // The first error stays until it is taken; MATH_OK clears it.
 inline void SetMathError(tMathError code) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,11 @@ constexpr double kLeastWindowWeight = 0.5;
 // never regains weight, nor a cluster of outliers that fills a part of a window.
 constexpr double kWidestLimit = 0.7;
 
+// A fit of fewer weighted points than this over all its windows is not shared out among threads, whose start
+// would cost more than they save.
+constexpr double kLeastSharedWork = 1 << 20;
+constexpr int kLeastPointsAThread = 1024;
+
 // Two numbers that the processor works on at once, which halves the time that a long series takes.
 using tTwo [[gnu::vector_size(2 * sizeof(double))]] = double;
 
@@ -72,18 +78,43 @@ struct tWeightedSums {
 
 class tLowess {
 public:
-    tLowess(const tXYArray& sortedPoints, int windowPoints)
+    tLowess(const tXYArray& sortedPoints, int windowPoints, int threads)
         : scaledX_(ScaledX(sortedPoints)),
           x_(scaledX_),
           y_(sortedPoints.Ys()),
           count_(sortedPoints.Count()),
           windowPoints_(windowPoints),
+          threads_(threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency())),
           robustness_(count_, 1.0) {}
 
+    // The points are fitted each on its own, so long series are shared out among the processor's cores. Each
+    // share gives the same numbers as one pass over all would.
     void Fit(std::span<double> fitted) const {
+        const int threads = std::min(threads_, count_ / kLeastPointsAThread);
+        if (threads < 2 || static_cast<double>(count_) * windowPoints_ < kLeastSharedWork)
+            return FitShare(fitted, 0, count_);
+
+        // A share starts at a new x, since points of one x take the fit of the first of them.
+        std::vector<int> starts{0};
+        for (int n = 1; n < threads; ++n) {
+            int start =
+                std::max(static_cast<int>(static_cast<std::int64_t>(count_) * n / threads), starts.back());
+            while (start < count_ && start > 0 && x_[start] == x_[start - 1]) ++start;
+            starts.push_back(start);
+        }
+        starts.push_back(count_);
+        std::vector<std::jthread> workers;
+        for (std::size_t n = 1; n + 1 < starts.size(); ++n)
+            workers.emplace_back([=, this] { FitShare(fitted, starts[n], starts[n + 1]); });
+        FitShare(fitted, starts[0], starts[1]);
+    }
+
+    // Fits the points from `first` to before `end`.
+    void FitShare(std::span<double> fitted, int first, int end) const {
+        // The window moves only to the right, as far as it lies nearer to the point.
         int left = 0;
-        for (int i = 0; i < count_; ++i) {
-            if (i > 0 && x_[i] == x_[i - 1]) {
+        for (int i = first; i < end; ++i) {
+            if (i > first && x_[i] == x_[i - 1]) {
                 fitted[i] = fitted[i - 1];
                 continue;
             }
@@ -197,17 +228,18 @@ private:
     std::span<const double> y_;
     int count_;
     int windowPoints_;
+    int threads_;
     std::vector<double> robustness_;
 };
 
 }  // namespace
 
-bool LowessSmooth(tXYArray& points, tSampleArray& result, int iterations, double fraction) {
+bool LowessSmooth(tXYArray& points, tSampleArray& result, int iterations, double fraction, int threads) {
     const int n = points.Count();
     if (n < kMinLowessPoints || result.Capacity() < n) return false;
     points.SortByX();
 
-    tLowess lowess(points, std::clamp(RoundLong(n * fraction), kMinWindowPoints, n));
+    tLowess lowess(points, std::clamp(RoundLong(n * fraction), kMinWindowPoints, n), threads);
     const auto fitted = result.Extend(n);
     lowess.Fit(fitted);
     for (int pass = 1; pass < std::max(iterations, kMinLowessPasses); ++pass) {

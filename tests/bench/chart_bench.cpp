@@ -164,6 +164,30 @@ void RedrawFittedCurve(benchmark::State& state, bool withCurve) {
     state.counters["first_draw_ms"] = first.count();
 }
 
+// A paste into the columns of six vectors with LOWESS curves: every draw fits all six again. The same page
+// without curves is the reference.
+void RefitPastedPage(benchmark::State& state, bool withCurves, int passes) {
+    tBenchPage bench(6, kRowCount, tOrder::Noisy, tLines::Usual);
+    for (ChartVector* vector : bench.chart->Vectors()) {
+        vector->SetFlag(VEC_LOWESS, withCurves);
+        vector->Data().lowessPasses = passes;
+    }
+    tPageSettings settings = bench.page.Settings();
+    const tMapping screen = ScreenMapping(settings, kImageWidth, kImageHeight);
+    QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    double shift = 0;
+    for ([[maybe_unused]] auto pass : state) {
+        shift = shift == 0 ? 0.01 : 0;
+        for (int column = 1; column <= 6; ++column) bench.book.Sheet().SetNumber(column, 0, column + shift);
+        QPainter painter(&image);
+        tPainterDevice device(painter);
+        tGraphicsPort port(settings, device, screen);
+        port.DrawPaper();
+        bench.page.Draw(port);
+    }
+    state.counters["goal_ms"] = kGoalMilliseconds;
+}
+
 // LOWESS of a full column at a fraction of 0.5, with the passes that a vector has at first and with the most
 // that it can have. The goal is a second.
 void FitLowess(benchmark::State& state, int passes) {
@@ -222,8 +246,15 @@ BENCHMARK_CAPTURE(DrawZoomed, zoom_10_without_symbols, tOrder::Noisy, 10.0f, fal
 BENCHMARK_CAPTURE(DrawZoomed, zoom_10, tOrder::Noisy, 10.0f, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RedrawFittedCurve, without_curve, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RedrawFittedCurve, lowess, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FitLowess, default_passes, tVectorData{}.lowessPasses)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FitLowess, ten_passes, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RefitPastedPage, without_curves, false, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(RefitPastedPage, lowess, true, tVectorData{}.lowessPasses)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(RefitPastedPage, lowess_ten_passes, true, 10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FitLowess, default_passes, tVectorData{}.lowessPasses)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FitLowess, ten_passes, 10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(ExportSymbols, solid, false, 0.0f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportSymbols, patterned, true, 0.0f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportSymbols, solid_large, false, 20.0f)->Unit(benchmark::kMillisecond);

@@ -146,6 +146,29 @@ TEST(Lowess, WeighsSmallScatterBesideALargeOutlier) {
     }
 }
 
+// Shared out among threads, a long fit gives the same bits as one thread does, also where the shares meet
+// within a run of points of one x.
+TEST(Lowess, GivesTheSameCurveOnAnyNumberOfThreads) {
+    constexpr int kCount = 12000;
+    std::vector<double> x(kCount), y(kCount);
+    std::uint32_t state = 1;
+    for (int i = 0; i < kCount; ++i) {
+        state = state * 1664525 + 1013904223;
+        x[i] = (kCount - i) / 3 * 0.01;
+        y[i] = std::sin(x[i]) + state / 4294967296.0;
+    }
+    const auto fitted = [&](int threads, int passes) {
+        tXYArray points = Points(x, y);
+        tSampleArray result(kCount);
+        EXPECT_TRUE(LowessSmooth(points, result, passes, 0.1, threads));
+        return ValuesOf(result);
+    };
+    for (const int passes : {2, 4}) {
+        const std::vector<double> alone = fitted(1, passes);
+        for (const int threads : {2, 3, 7, 11}) EXPECT_EQ(fitted(threads, passes), alone) << threads;
+    }
+}
+
 TEST(Lowess, SortsThePointsAndKeepsALineWhateverTheFraction) {
     for (const double fraction : {-1.0, 0.5, 1.0, 1e300, std::nan("")}) {
         tXYArray points = Points({1e9 + 5, 1e9, 1e9 + 3, 1e9 + 1, 1e9 + 2, 1e9 + 9}, {10, 0, 6, 2, 4, 18});
