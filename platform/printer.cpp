@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -12,6 +14,7 @@
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QWindow>
 
 namespace zp {
 namespace {
@@ -24,7 +27,46 @@ constexpr tFailure kCancelled = "Printing canceled";
 constexpr tFailure kPrintError = "Error encountered during print";
 constexpr tFailure kNoPages = "There are no pages in the chosen range";
 
-constexpr int kProgressDelayMs = 500;
+// How long the box may take to reach the screen before the first page is drawn.
+constexpr int kMostShowingMs = 250;
+
+// The box that names the page being printed, with Cancel. It shows as the job starts, since a single page can
+// take long to draw, and nothing reaches the screen while it is drawn.
+class tAbortBox {
+public:
+    tAbortBox(QWidget* parent, const QString& title, int count)
+        : title_(title), box_(Label(title, 0), "Cancel", 0, count, parent) {
+        box_.setWindowTitle("Print");
+        box_.setWindowModality(Qt::ApplicationModal);
+        box_.setMinimumDuration(0);
+        box_.setAutoReset(false);
+        box_.setAutoClose(false);
+        box_.setValue(0);
+        QElapsedTimer clock;
+        clock.start();
+        while (!box_.isVisible() || !box_.windowHandle() || !box_.windowHandle()->isExposed()) {
+            if (clock.elapsed() > kMostShowingMs) break;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        }
+        box_.repaint();
+    }
+
+    // False once the user has cancelled.
+    bool Printing(int done, int page) {
+        box_.setLabelText(Label(title_, page));
+        box_.setValue(done);
+        return !box_.wasCanceled();
+    }
+
+private:
+    static QString Label(const QString& title, int page) {
+        const QString job = QString("Printing '%1'").arg(title);
+        return page > 0 ? job + QString("\nPage %1").arg(page) : job;
+    }
+
+    QString title_;
+    QProgressDialog box_;
+};
 
 bool AskWhatToPrint(QWidget* parent, QPrinter& printer, const tPrintout::tInfo& info) {
     printer.setDocName(info.title);
@@ -50,6 +92,7 @@ std::vector<int> ChosenPages(const QPrinter& printer, int pageCount) {
 }
 
 tFailure PrintPages(QWidget* parent, QPrinter& printer, tPrintout& printout) {
+    tAbortBox box(parent, printer.docName(), 1000);
     const int pageCount = printout.Paginate(printer, printer.printRange() == QPrinter::Selection);
     const std::vector<int> pages = ChosenPages(printer, pageCount);
     if (pages.empty()) return kNoPages;
@@ -62,20 +105,19 @@ tFailure PrintPages(QWidget* parent, QPrinter& printer, tPrintout& printout) {
     if (!painter.begin(&printer)) return kPrintError;
 
     const int count = static_cast<int>(pages.size());
-    QProgressDialog progress("Printing " + printer.docName(), "Cancel", 0, count, parent);
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(kProgressDelayMs);
+    const auto cancel = [&] {
+        printer.abort();
+        return kCancelled;
+    };
     for (int i = 0; i < count; ++i) {
-        progress.setValue(i);
-        if (progress.wasCanceled()) {
-            printer.abort();
-            return kCancelled;
-        }
+        if (!box.Printing(i * 1000 / count, pages[i])) return cancel();
         if (i > 0 && !printer.newPage()) return kPrintError;
         painter.save();
         printout.PrintPage(painter, pages[i]);
         painter.restore();
     }
+    // A Cancel during the last page still stops the job.
+    if (!box.Printing(1000, pages.back())) return cancel();
     return painter.end() && printer.printerState() != QPrinter::Error ? nullptr : kPrintError;
 }
 

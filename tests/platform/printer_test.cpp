@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include <QApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <gmock/gmock.h>
 
 #include "tests/support/gui/modal_script.h"
@@ -18,6 +20,8 @@ using testing::ElementsAre;
 class tCountingPrintout : public tPrintout {
 public:
     std::vector<int> printed;
+    std::vector<QString> shown;  // what the abort box says while each page is drawn
+    int cancelAt = 0;            // the page during which the user presses Cancel
 
     tInfo Info() const override { return {"Run 7", QPageLayout::Landscape, true, true}; }
     int Paginate(const QPrinter& /*printer*/, bool selectionOnly) override { return selectionOnly ? 1 : 4; }
@@ -25,6 +29,9 @@ public:
         EXPECT_GT(painter.device()->width(), painter.device()->height());
         EXPECT_GE(painter.device()->logicalDpiX(), 600);
         printed.push_back(page);
+        auto* box = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        shown.push_back(box && box->isVisible() ? box->labelText() : "");
+        if (box && page == cancelAt) box->cancel();
     }
 };
 
@@ -39,6 +46,7 @@ protected:
             dialog->printer()->setPrintRange(range);
         });
         printout.printed.clear();
+        printout.shown.clear();
         return printer.Print(nullptr, printout);
     }
 
@@ -64,6 +72,23 @@ TEST_F(PrinterTest, PrintsTheChosenPages) {
         EXPECT_EQ(printout.printed, printed);
         EXPECT_THAT(ReadFile(pdf), testing::HasSubstr("/Count " + std::to_string(printed.size())));
     }
+}
+
+// The box is up before the first page, which may take long to draw, and its Cancel stops the job even during
+// the last page.
+TEST_F(PrinterTest, ShowsThePageBeingPrintedAndCancels) {
+    EXPECT_TRUE(Print(pdf, QPrinter::PageRange, "2-3"));
+    EXPECT_THAT(printout.shown, ElementsAre("Printing 'Run 7'\nPage 2", "Printing 'Run 7'\nPage 3"));
+
+    WriteFile(pdf, "old");
+    for (const int page : {2, 4}) {
+        printout.cancelAt = page;
+        EXPECT_FALSE(Print(pdf));
+        EXPECT_EQ(printout.printed.back(), page);
+    }
+    EXPECT_THAT(modal.messages, ElementsAre("'Run 7' not printed. Printing canceled.",
+                                            "'Run 7' not printed. Printing canceled."));
+    EXPECT_EQ(ReadFile(pdf), "old");
 }
 
 TEST_F(PrinterTest, ReportsAFailureAndLeavesAnOldFileWhole) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ void tModalScript::Arm() {
 void tModalScript::Look() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || std::ranges::count(beingDriven_, modal) != 0) return;
+    // A box of progress, such as the printer's, waits for no answer.
+    if (qobject_cast<QProgressDialog*>(modal)) return;
 
     beingDriven_.push_back(modal);
     if (improvise) {
