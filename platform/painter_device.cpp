@@ -160,8 +160,33 @@ void tPainterDevice::DrawLines(std::span<const tPolyline> lines, const tDevicePe
         if (!longLines.empty()) DrawLongLines(longLines, pen);
         return;
     }
-    SetPen(pen.colour, pen.width);
-    for (const tPolyline& dash : Dashes(lines, pen)) painter_.drawPolyline(ToQPolygon(dash));
+    DrawPaperLines(lines, pen);
+}
+
+// On paper the lines go out as one path, whose dashes the printer or the PDF reader draws: a line of many
+// thousand dashes would otherwise be as many paths. Each line begins with a dash, as a path's part does.
+void tPainterDevice::DrawPaperLines(std::span<const tPolyline> lines, const tDevicePen& pen) {
+    if (pen.style < LS_SOLID || pen.style >= kLineStyleCount) return;
+    QPen stroke(ToQColor(pen.colour), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (pen.style != LS_SOLID) {
+        if (!(pen.width > 0)) {
+            SetPen(pen.colour, pen.width);
+            for (const tPolyline& dash : Dashes(lines, pen)) painter_.drawPolyline(ToQPolygon(dash));
+            return;
+        }
+        QList<qreal> pattern;
+        for (const double length : DashLengths(pen)) pattern.push_back(length / pen.width);
+        stroke.setDashPattern(pattern);
+    }
+    QPainterPath path;
+    for (const tPolyline& line : lines) {
+        if (line.size() < 2) continue;
+        path.moveTo(ToQPoint(line.front()));
+        for (std::size_t i = 1; i < line.size(); ++i) path.lineTo(ToQPoint(line[i]));
+    }
+    painter_.setPen(stroke);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(path);
 }
 
 void tPainterDevice::DrawRasterLine(tPolyline line, const tDevicePen& pen) {

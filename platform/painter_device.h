@@ -36,6 +36,7 @@ private:
     void SetStyle(const tShapeStyle& style);
     void DrawRasterLine(tPolyline line, const tDevicePen& pen);
     void DrawLongLines(std::vector<tPolyline>& lines, const tDevicePen& pen);
+    void DrawPaperLines(std::span<const tPolyline> lines, const tDevicePen& pen);
     void DrawSteps(const QPolygonF& points);
     void MakeStamp(const tSymbol& symbol, double lineWidth);
 

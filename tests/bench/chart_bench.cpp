@@ -6,8 +6,10 @@
 #include <chrono>
 #include <random>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <benchmark/benchmark.h>
 
 #include "chart/graphics/graphics_port.h"
@@ -30,6 +32,7 @@ enum class tLines { Usual, Hairline, WideDashed };
 enum class tTarget { Screen, MetaFile };
 
 constexpr int kWideLine = 60;
+constexpr int kPrinterDpi = 1200;
 
 struct tBenchPage {
     tBenchPage(int vectors, int points, tOrder order, tLines lines) {
@@ -112,6 +115,31 @@ void DrawZoomed(benchmark::State& state, tOrder order, float zoom, bool symbols)
                          std::min<double>(kImageHeight / screen.scale, box.Height());
     state.counters["shown_part"] = shown / (box.Width() * box.Height());
     state.counters["goal_ms"] = kGoalMilliseconds;
+}
+
+// The page printed to PDF at the printer's resolution, as the print command does. The goal is a second; the
+// screen's draw of the same page is the reference.
+void PrintToPdf(benchmark::State& state, tOrder order, tLines lines) {
+    tBenchPage bench(6, kRowCount, order, lines);
+    std::size_t bytes = 0;
+    for ([[maybe_unused]] auto pass : state) {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&file);
+            pdf.setResolution(kPrinterDpi);
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+            QPainter painter(&pdf);
+            const tPageSettings& settings = bench.page.Settings();
+            tPainterDevice device(painter);
+            tGraphicsPort port(settings, device,
+                               PrinterMapping(settings.flags, pdf.width(), pdf.height(), pdf.logicalDpiX()));
+            bench.page.Draw(port);
+        }
+        bytes = file.data().size();
+    }
+    state.counters["goal_ms"] = 1000;
+    state.counters["MB"] = bytes / 1e6;
 }
 
 // Symbols alone, filled with the bit patterns 9 to 14 or solid, at the usual size or at 20 %, exported. The
@@ -246,6 +274,10 @@ BENCHMARK_CAPTURE(DrawZoomed, zoom_10_without_symbols, tOrder::Noisy, 10.0f, fal
 BENCHMARK_CAPTURE(DrawZoomed, zoom_10, tOrder::Noisy, 10.0f, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RedrawFittedCurve, without_curve, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RedrawFittedCurve, lowess, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintToPdf, scattered, tOrder::Scattered, tLines::Usual)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintToPdf, scattered_wide_dashed, tOrder::Scattered, tLines::WideDashed)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintToPdf, full_noisy, tOrder::Noisy, tLines::Usual)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RefitPastedPage, without_curves, false, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(RefitPastedPage, lowess, true, tVectorData{}.lowessPasses)
     ->Unit(benchmark::kMillisecond)

@@ -2,12 +2,16 @@
 #include <functional>
 #include <random>
 
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 
 #include "chart/graphics/dib.h"
 #include "chart/graphics/metafile_objects.h"
 #include "chart/graphics/patterns.h"
 #include "chart/graphics/symbols.h"
+#include "platform/painter_device.h"
 #include "tests/support/gui/render.h"
 #include "tests/support/test_files.h"
 
@@ -216,6 +220,89 @@ TEST(PainterDevice, LongLinesLookAsThePainterStrokesThem) {
                 << order << density << ' ' << width << ' ' << style;
             EXPECT_LT(Difference(stroked, drawn), 0.002) << order << density << ' ' << width << ' ' << style;
         }
+    }
+}
+
+// Paper that keeps each path it is given, with the pen that strokes it.
+class tRecordedPaper : public QPaintDevice {
+public:
+    struct tStroke {
+        QPainterPath path;
+        QPen pen;
+    };
+    std::vector<tStroke> strokes;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth: return 10000;
+        case PdmHeight: return 7000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 1200;
+        case PdmDepth: return 32;
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class tEngine : public QPaintEngine {
+    public:
+        explicit tEngine(tRecordedPaper& paper) : QPaintEngine(AllFeatures), paper_(paper) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& changed) override {
+            if (changed.state() & DirtyPen) pen_ = changed.pen();
+        }
+        void drawPath(const QPainterPath& path) override { paper_.strokes.push_back({path, pen_}); }
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+            QPainterPath path(points[0]);
+            for (int i = 1; i < count; ++i) path.lineTo(points[i]);
+            paper_.strokes.push_back({path, pen_});
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        Type type() const override { return User; }
+
+    private:
+        tRecordedPaper& paper_;
+        QPen pen_;
+    };
+    mutable tEngine engine_{*this};
+};
+
+// A long dashed line goes to paper as one path, whose dashes the printer draws, from the start of each line.
+TEST(PainterDevice, HandsALineToPaperAsOnePathWithItsDashes) {
+    std::vector<tPolyline> lines(2);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> place(0, 7000);
+    for (int i = 0; i < 3000; ++i) lines[0].push_back({place(random), place(random)});
+    lines[1] = {{10, 10}, {500, 10}};
+    for (const int style : {LS_SOLID, LS_SOLID + 1, kLineStyleCount - 1}) {
+        tRecordedPaper paper;
+        {
+            QPainter painter(&paper);
+            tPainterDevice device(painter);
+            device.DrawLines(lines, {.colour = 0x1E140A, .width = 8, .style = style, .pixel = 12.5});
+        }
+        ASSERT_EQ(paper.strokes.size(), 1u) << style;
+        const tRecordedPaper::tStroke& stroke = paper.strokes[0];
+        const QPainterPath& path = stroke.path;
+        ASSERT_EQ(path.elementCount(), 3002) << style;
+        EXPECT_TRUE(path.elementAt(0).isMoveTo());
+        EXPECT_TRUE(path.elementAt(3000).isMoveTo());
+        EXPECT_EQ(QPointF(path.elementAt(2999)), QPointF(lines[0].back().x, lines[0].back().y));
+        EXPECT_EQ(stroke.pen.widthF(), 8);
+        EXPECT_EQ(stroke.pen.color(), QColor(10, 20, 30));
+        std::vector<double> dashes;
+        if (style != LS_SOLID) {
+            for (const qreal length : stroke.pen.dashPattern()) dashes.push_back(length * 8);
+        }
+        const std::vector<double> expected = DashLengths({.width = 8, .style = style, .pixel = 12.5});
+        ASSERT_EQ(dashes.size(), expected.size()) << style;
+        for (std::size_t i = 0; i < dashes.size(); ++i) EXPECT_NEAR(dashes[i], expected[i], 1e-9) << style;
     }
 }
 
