@@ -2,12 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace zp {
 
 namespace {
 
 constexpr int kTableSteps = 16;  // entries of the dash table a pixel
+// A dash or a gap is at least a pixel long, so that no column passes over more than one period of them, and
+// at most this long, which no screen spans.
+constexpr double kLongestDash = 4096;
+// Steps are cut where they lie this far beyond the mask, with their width, which keeps the walk's whole
+// numbers far from overflowing and leaves every step near the mask as it was.
+constexpr double kFarBeyond = 4096;
+// Along a line the place within the dashes is reduced to one period once it grows this long.
+constexpr double kLongestStart = 1e12;
 constexpr std::int64_t kFraction = 65536;
 constexpr double kFractionScale = 65536;
 
@@ -29,6 +39,39 @@ double Clamped(double amount) {
 
 }  // namespace
 
+// Each entry holds how much of a pixel centred there lies within the dashes, whose ends reach out by the
+// extension.
+tLineCoverage::tDashTable::tDashTable(std::span<const double> dashes, double extension, double half) {
+    lengths.reserve(dashes.size());
+    for (const double length : dashes) {
+        lengths.push_back(std::isnan(length) ? 1 : std::clamp(length, 1.0, kLongestDash));
+        period += lengths.back();
+    }
+    // A pixel takes in half a pixel on either side, and a row of a column lies up to a pixel and a half
+    // from its middle.
+    margin = extension + 2 + half;
+    const int size = static_cast<int>((period + 2 * margin) * kTableSteps) + 2;
+    coverage.resize(size);
+    for (int i = 0; i < size; ++i) {
+        const double centre = (i + 0.5) / kTableSteps - margin;
+        double part = 0;
+        for (const double shift : {-period, 0.0, period, 2 * period}) {
+            double dashStart = shift - period;
+            for (std::size_t n = 0; n < lengths.size(); ++n) {
+                const double dashEnd = dashStart + lengths[n];
+                if (n % 2 == 0) {
+                    part += std::max(0.0, std::min(centre + 0.5, dashEnd + extension) -
+                                              std::max(centre - 0.5, dashStart - extension));
+                }
+                dashStart = dashEnd;
+            }
+        }
+        coverage[i] = static_cast<std::uint8_t>(Clamped(part) * 255 + 0.5);
+    }
+    covered.resize(size + 1);
+    for (int i = 0; i < size; ++i) covered[i + 1] = covered[i] + (coverage[i] > 0);
+}
+
 double tLineCoverage::tDashTable::At(double position) const {
     const double within = position - period * std::floor(position / period);
     return coverage[static_cast<std::size_t>((within + margin) * kTableSteps)] / 255.0;
@@ -45,62 +88,73 @@ tLineCoverage::tLineCoverage(int left, int top, int width, int height)
 
 void tLineCoverage::AddLine(std::span<const tDevicePoint> line, double width, tLineCap cap,
                             std::span<const double> dashes) {
-    tStep step{.half = width / 2, .cap = cap};
+    // A stroke wider than the mask covers all of it anyway.
+    const double widest = 2.0 * (width_ + height_) + 4;
+    tStep step{.half = std::clamp(std::isnan(width) ? 0 : width, 0.0, widest) / 2, .cap = cap};
     if (line.empty()) return;
     if (line.size() == 1) {
         step.a = step.b = line[0];
         return AddStep(step);
     }
 
-    tDashTable table;
+    std::optional<tDashTable> table;
     if (!dashes.empty()) {
         step.cap = cap == tLineCap::Round ? tLineCap::Square : cap;
-        step.dashes = &table;
-        const double extension = step.cap == tLineCap::Square ? step.half : 0;
-        for (const double length : dashes) table.period += length;
-        if (!(table.period > 0)) return;
-        // A pixel takes in half a pixel on either side, and a row of a column lies up to a pixel and a half
-        // from its middle.
-        table.margin = extension + 2 + step.half;
-        const int size = static_cast<int>((table.period + 2 * table.margin) * kTableSteps) + 2;
-        table.coverage.resize(size);
-        for (int i = 0; i < size; ++i) {
-            const double centre = (i + 0.5) / kTableSteps - table.margin;
-            double covered = 0;
-            for (const double shift : {-table.period, 0.0, table.period, 2 * table.period}) {
-                double dashStart = shift - table.period;
-                for (std::size_t n = 0; n < dashes.size(); ++n) {
-                    const double dashEnd = dashStart + dashes[n];
-                    if (n % 2 == 0) {
-                        covered += std::max(0.0, std::min(centre + 0.5, dashEnd + extension) -
-                                                     std::max(centre - 0.5, dashStart - extension));
-                    }
-                    dashStart = dashEnd;
-                }
-            }
-            table.coverage[i] = static_cast<std::uint8_t>(Clamped(covered) * 255 + 0.5);
-        }
-        table.covered.resize(size + 1);
-        for (int i = 0; i < size; ++i) table.covered[i + 1] = table.covered[i] + (table.coverage[i] > 0);
+        table.emplace(dashes, step.cap == tLineCap::Square ? step.half : 0, step.half);
+        step.dashes = &*table;
     }
 
     for (std::size_t i = 1; i < line.size(); ++i) {
         step.a = line[i - 1];
         step.b = line[i];
         AddStep(step);
-        step.start += std::hypot(step.b.x - step.a.x, step.b.y - step.a.y);
+        // A step that is not drawn moves the dashes on by nothing.
+        if (const double length = std::hypot(step.b.x - step.a.x, step.b.y - step.a.y); std::isfinite(length))
+            step.start += length;
+        if (table && step.start > kLongestStart) step.start = std::fmod(step.start, table->period);
     }
+}
+
+// In the frame of the walk, where the step runs more along x than along y. The cut ends lie on the step's
+// line as the numbers of its ends give it, worked in the wider type, since far ends cancel near the mask.
+bool tLineCoverage::CutToReach(tStep& step, bool transposed) const {
+    const int columns = transposed ? height_ : width_;
+    const int rows = transposed ? width_ : height_;
+    const int firstColumn = transposed ? top_ : left_;
+    const int firstRow = transposed ? left_ : top_;
+    const double pad = 2 * step.half + kFarBeyond;
+    const double low = firstColumn - pad;
+    const double high = firstColumn + columns + pad;
+    tDevicePoint& a = step.a;
+    tDevicePoint& b = step.b;
+    if (std::max(a.x, b.x) < low || std::min(a.x, b.x) > high) return false;
+
+    using tWide = long double;
+    const tWide slope = b.x != a.x ? (tWide{b.y} - a.y) / (tWide{b.x} - a.x) : 0;
+    const tDevicePoint from = a;
+    const auto at = [&](double x) {
+        return tDevicePoint{x, static_cast<double>(from.y + (tWide{x} - from.x) * slope)};
+    };
+    if (a.x < low || a.x > high) {
+        const double x = std::clamp(a.x, low, high);
+        step.start += std::abs(x - a.x) * std::hypot(1.0, static_cast<double>(slope));
+        a = at(x);
+    }
+    if (b.x < low || b.x > high) b = at(std::clamp(b.x, low, high));
+    return std::min(a.y, b.y) <= firstRow + rows + pad && std::max(a.y, b.y) >= firstRow - pad;
 }
 
 void tLineCoverage::AddStep(const tStep& step) {
     const tDevicePoint a = step.a;
     const tDevicePoint b = step.b;
     if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
-    if (std::abs(b.x - a.x) >= std::abs(b.y - a.y)) return AddLevelStep(step, false);
+    const bool transposed = std::abs(b.x - a.x) < std::abs(b.y - a.y);
     tStep turned = step;
-    turned.a = {a.y, a.x};
-    turned.b = {b.y, b.x};
-    AddLevelStep(turned, true);
+    if (transposed) {
+        turned.a = {a.y, a.x};
+        turned.b = {b.y, b.x};
+    }
+    if (CutToReach(turned, transposed)) AddLevelStep(turned, transposed);
 }
 
 // The coverage of a pixel falls off over one pixel across the edge of the stroke, by its centre's distance

@@ -38,6 +38,11 @@ public:
 private:
     // How much of each stretch of a pixel's length along a dashed line lies within the dashes.
     struct tDashTable {
+        // The lengths are brought within a pixel and the longest that a screen needs; the ends reach the
+        // extension beyond each dash, on a stroke of that half width.
+        tDashTable(std::span<const double> dashes, double extension, double half);
+
+        std::vector<double> lengths;
         double period = 0;
         double margin = 0;  // the table starts this far before the pattern and ends as far after it
         std::vector<std::uint8_t> coverage;
@@ -59,6 +64,9 @@ private:
     };
 
     void AddStep(const tStep& step);
+    // Cuts the step where it lies far beyond the mask, so that the walk's whole numbers cannot overflow;
+    // false when nothing of it comes near.
+    bool CutToReach(tStep& step, bool transposed) const;
     // Walks the step along x; `transposed` swaps the mask's x and y, so that steps of every slope take it.
     void AddLevelStep(const tStep& step, bool transposed);
     // True when the pixel has just become wholly covered.

@@ -65,5 +65,69 @@ TEST(LineCoverage, PassingOverCoveredGroundChangesNothing) {
     }
 }
 
+// The largest difference between two masks of one size, in 255ths.
+int LargestDifference(const tLineCoverage& a, const tLineCoverage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) largest = std::max(largest, std::abs(a.Row(y)[x] - b.Row(y)[x]));
+    }
+    return largest;
+}
+
+int Total(const tLineCoverage& mask) {
+    int total = 0;
+    for (int y = 0; y < mask.Height(); ++y) {
+        for (const std::uint8_t pixel : mask.Row(y)) total += pixel;
+    }
+    return total;
+}
+
+// A library function takes any numbers: dashes shorter than a pixel are drawn a pixel long, and steps whose
+// ends lie far beyond the mask cover it as their part near it does.
+TEST(LineCoverage, TakesDashesAndStepsOfAnySize) {
+    const tPolyline zigzag{{-3, 5}, {40, 30}, {10, 60}, {70, 2}};
+    const std::vector<double> pixelDashes{1, 1, 1, 1};
+    const struct {
+        std::vector<double> dashes;
+        const std::vector<double>* alike;
+    } kDashes[] = {
+        {{0.3, 0.2}, &pixelDashes},
+        {{1e-300, 0, 0.5, -2}, &pixelDashes},
+        {{std::nan(""), 1}, &pixelDashes},
+        {{1e300, 1}, nullptr},
+    };
+    for (const double width : {0.5, 1.0, 3.0}) {
+        for (const auto& c : kDashes) {
+            tLineCoverage mask(0, 0, 64, 64);
+            mask.AddLine(zigzag, width, tLineCap::Square, c.dashes);
+            if (!c.alike) continue;
+            tLineCoverage expected(0, 0, 64, 64);
+            expected.AddLine(zigzag, width, tLineCap::Square, *c.alike);
+            EXPECT_EQ(LargestDifference(mask, expected), 0) << width << " " << c.dashes[0];
+        }
+    }
+
+    // Ends that the doubles hold exactly, so that the line is the same near the mask.
+    const auto along = [](double reach, double slope) {
+        return tPolyline{{32 - reach, 20 - reach * slope}, {32 + reach, 20 + reach * slope}};
+    };
+    for (const double slope : {0.0, 0.375, -0.5, 3.0}) {
+        for (const double reach : {0x1p30, 0x1p50, slope == 0 ? 1e300 : 0x1p50}) {
+            for (const tLineCap cap : {tLineCap::Flat, tLineCap::Round}) {
+                tLineCoverage far(0, 0, 64, 48), near(0, 0, 64, 48);
+                far.AddLine(along(reach, slope), 2, cap);
+                near.AddLine(along(256, slope), 2, cap);
+                EXPECT_GT(Total(near), 0);
+                EXPECT_LE(LargestDifference(far, near), 1) << slope << " " << reach;
+            }
+        }
+        tLineCoverage aside(0, 0, 64, 48);
+        aside.AddLine(tPolyline{{1e15, 1e15}, {1e15 + 1, 1e15 + slope}}, 1e300, tLineCap::Round,
+                      kDashes[0].dashes);
+        aside.AddLine(tPolyline{{-1e15, 10}, {-1e15, 10}}, std::nan(""), tLineCap::Square);
+        EXPECT_EQ(Total(aside), 0);
+    }
+}
+
 }  // namespace
 }  // namespace zp::test

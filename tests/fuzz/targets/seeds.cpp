@@ -219,4 +219,22 @@ tSeeds StrokeFontSeeds() {
     })};
 }
 
+// A dashed zigzag through a mask, and a solid line with round ends that leaves it.
+tSeeds LineCoverageSeeds() {
+    const auto line = [](int cap, std::vector<double> dashes, std::vector<double> points) {
+        return Written([&](tOutStream& out) {
+            out.WriteU8(48);
+            out.WriteU8(32);
+            out.WriteI16(-4);
+            out.WriteI16(10);
+            out.WriteReal(2.5);
+            out.WriteU8(cap);
+            out.WriteU8(static_cast<int>(dashes.size()));
+            for (const double length : dashes) out.WriteReal(length);
+            for (const double value : points) out.WriteReal(value);
+        });
+    };
+    return {line(1, {6, 3, 1.5, 3}, {-6, 12, 20, 40, 30, 11, 44, 30}), line(2, {}, {0, 20, 300, 25})};
+}
+
 }  // namespace zp::fuzz

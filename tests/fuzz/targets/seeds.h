@@ -25,5 +25,6 @@ tSeeds OldSheetSeeds();
 tSeeds MetaFileSeeds();
 tSeeds BitmapSeeds();
 tSeeds StrokeFontSeeds();
+tSeeds LineCoverageSeeds();
 
 }  // namespace zp::fuzz

@@ -11,6 +11,7 @@
 #include "engine/formula/code_check.h"
 #include "engine/formula/compiler.h"
 #include "engine/formula/printer.h"
+#include "platform/line_coverage.h"
 #include "shell/document/configuration.h"
 #include "shell/document/external.h"
 #include "shell/document/workbook_file.h"
@@ -160,6 +161,30 @@ void FuzzStrokeFont(tInput input) {
     }
 }
 
+// The line renderer of the screen is given any numbers: a mask of up to 64 pixels a side anywhere, a width,
+// ends, up to eight dashes and up to 256 points.
+void FuzzLineCoverage(tInput input) {
+    tInStream in(input);
+    const int width = in.ReadU8() % 65;
+    const int height = in.ReadU8() % 65;
+    const int left = in.ReadI16();
+    const int top = in.ReadI16();
+    tLineCoverage mask(left, top, width, height);
+    const double lineWidth = in.ReadReal();
+    const tLineCap cap = static_cast<tLineCap>(in.ReadU8() % 3);
+    std::vector<double> dashes(in.ReadU8() % 9);
+    for (double& length : dashes) length = in.ReadReal();
+    tPolyline line;
+    while (in.Ok() && line.size() < 256) {
+        const double x = in.ReadReal();
+        const double y = in.ReadReal();
+        if (in.Ok()) line.push_back({x, y});
+    }
+    mask.AddLine(line, lineWidth, cap, dashes);
+    for (int y = 0; y < mask.Height(); ++y)
+        Require(mask.Row(y).size() == static_cast<std::size_t>(width), "a row is whole");
+}
+
 constexpr tTarget kTargets[] = {
     {"formula", FuzzFormula, FormulaSeeds},
     {"workbook", FuzzWorkbook, WorkbookSeeds},
@@ -178,6 +203,7 @@ constexpr tTarget kTargets[] = {
     {"metafile", FuzzMetaFile, MetaFileSeeds},
     {"bitmap", FuzzBitmap, BitmapSeeds},
     {"stroke_font", FuzzStrokeFont, StrokeFontSeeds},
+    {"line_coverage", FuzzLineCoverage, LineCoverageSeeds},
 };
 
 }  // namespace
