@@ -91,7 +91,7 @@ void tLineCoverage::AddLine(std::span<const tDevicePoint> line, double width, tL
     // A stroke wider than the mask covers all of it anyway.
     const double widest = 2.0 * (width_ + height_) + 4;
     tStep step{.half = std::clamp(std::isnan(width) ? 0 : width, 0.0, widest) / 2, .cap = cap};
-    if (line.empty()) return;
+    if (line.empty() || coverage_.empty()) return;
     if (line.size() == 1) {
         step.a = step.b = line[0];
         return AddStep(step);
@@ -138,9 +138,13 @@ bool tLineCoverage::CutToReach(tStep& step, bool transposed) const {
     if (a.x < low || a.x > high) {
         const double x = std::clamp(a.x, low, high);
         step.start += std::abs(x - a.x) * std::hypot(1.0, static_cast<double>(slope));
+        if (step.dashes) step.start = std::fmod(step.start, step.dashes->period);
         a = at(x);
     }
     if (b.x < low || b.x > high) b = at(std::clamp(b.x, low, high));
+    // Where the ends lay so far out that their numbers lose the line, the walk still needs its slope.
+    if (const double run = std::abs(b.x - a.x); std::abs(b.y - a.y) > run)
+        b.y = a.y + std::copysign(run, b.y - a.y);
     return std::min(a.y, b.y) <= firstRow + rows + pad && std::max(a.y, b.y) >= firstRow - pad;
 }
 
@@ -264,7 +268,8 @@ void tLineCoverage::AddLevelStep(const tStep& step, bool transposed) {
     // Along a dashed line: where the middle of the column lies within the pattern, plus the margin of the
     // table, and how that changes from column to column and from row to row.
     const std::int64_t period = dashes ? std::llround(dashes->period * kFractionScale) : 1;
-    const std::int64_t columnForward = std::llround(kFractionScale / along.x);
+    // Within one period, so that one correction a column keeps the phase within it.
+    const std::int64_t columnForward = std::llround(kFractionScale / along.x) % period;
     const std::int64_t rowForward = std::llround(along.y * kFractionScale);
     std::int64_t phase = 0;
     if (dashes) {
