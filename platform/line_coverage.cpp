@@ -148,6 +148,291 @@ bool tLineCoverage::CutToReach(tStep& step, bool transposed) const {
     return std::min(a.y, b.y) <= firstRow + rows + pad && std::max(a.y, b.y) >= firstRow - pad;
 }
 
+// One step laid into the mask, in the frame where it runs more along x than along y: columns are x and rows
+// are y, whatever the mask's own. The coverage of a pixel falls off over one pixel across the edge of the
+// stroke, by its centre's distance from that edge. Near the ends each pixel is measured on its own; between
+// them a walk in whole numbers covers a fixed number of rows a column.
+class tLineCoverage::tStepWalk {
+public:
+    tStepWalk(tLineCoverage& mask, const tStep& step, bool transposed);
+
+    void Run() {
+        if (length_ == 0 && step_.cap == tLineCap::Flat) return;
+        for (int column = from_; column < std::min(innerFirst_, to_); ++column) CoverColumn(column);
+        if (dashes_) {
+            WalkInnerWith<true>();
+        } else {
+            WalkInnerWith<false>();
+        }
+        for (int column = std::max(innerLast_ + 1, from_); column < to_; ++column) CoverColumn(column);
+    }
+
+private:
+    // Clamped before it is made whole, so that nothing overflows.
+    static int Whole(double value, int first, int count) {
+        return Floor(std::clamp(value, first - 1.0, first + count + 1.0));
+    }
+
+    void FindInnerColumns();
+    void StartFixedPoint();
+    void Saturate(int column, int row);
+    bool TilesCovered(int first, double lowestMiddle, double highestMiddle) const;
+    void CoverColumn(int column);
+    template <bool kDashed>
+    void WalkInnerWith();
+    template <int kSpan, bool kDashed>
+    void WalkInner();
+
+    tLineCoverage& mask_;
+    const tStep& step_;
+    const bool transposed_;
+    const tDevicePoint a_;
+    const tDevicePoint b_;
+    const double length_;
+    const tDevicePoint along_;
+    const double extension_;
+    const double reach_;
+    const double slope_;
+    const double spread_;  // within a column, how far from the middle of the stroke a pixel can be touched
+    const int columns_;
+    const int rows_;
+    const int firstColumn_;
+    const int firstRow_;
+    const int from_;
+    const int to_;
+    const double lowest_;
+    const double highest_;
+    const std::ptrdiff_t columnStride_;
+    const std::ptrdiff_t rowStride_;
+    std::uint8_t* const origin_;
+    const tDashTable* const dashes_;
+    const int span_;  // the most rows that a column can have within the spread
+
+    // The columns far enough from both ends for the walk.
+    int innerFirst_ = 0;
+    int innerLast_ = -1;
+
+    // The walk runs in whole numbers: positions in 65536ths of a pixel, distances and coverage in 255ths.
+    int reachSteps_ = 0;
+    std::int64_t acrossSteps_ = 0;
+    std::int64_t slopeFraction_ = 0;
+    std::int64_t spreadFraction_ = 0;
+    std::int64_t middle_ = 0;
+    // Along a dashed line: where the middle of the column lies within the pattern, plus the margin of the
+    // table, and how that changes from column to column and from row to row.
+    std::int64_t period_ = 1;
+    std::int64_t columnForward_ = 0;
+    std::int64_t rowForward_ = 0;
+    std::int64_t phase_ = 0;
+    std::int64_t low_ = 0;
+};
+
+tLineCoverage::tStepWalk::tStepWalk(tLineCoverage& mask, const tStep& step, bool transposed)
+    : mask_(mask),
+      step_(step),
+      transposed_(transposed),
+      a_(step.a),
+      b_(step.b),
+      length_(std::hypot(b_.x - a_.x, b_.y - a_.y)),
+      along_(length_ > 0 ? (b_ - a_) * (1 / length_) : tDevicePoint{1, 0}),
+      extension_(step.cap == tLineCap::Square ? step.half : 0),
+      reach_(step.half + 0.5),
+      slope_(length_ > 0 ? (b_.y - a_.y) / (b_.x - a_.x) : 0),
+      spread_(length_ > 0 ? reach_ * length_ / std::abs(b_.x - a_.x) : reach_),
+      columns_(transposed ? mask.height_ : mask.width_),
+      rows_(transposed ? mask.width_ : mask.height_),
+      firstColumn_(transposed ? mask.top_ : mask.left_),
+      firstRow_(transposed ? mask.left_ : mask.top_),
+      from_(std::max(Whole(std::min(a_.x, b_.x) - (reach_ + extension_), firstColumn_, columns_),
+                     firstColumn_)),
+      to_(std::min(Whole(std::max(a_.x, b_.x) + (reach_ + extension_), firstColumn_, columns_) + 1,
+                   firstColumn_ + columns_)),
+      lowest_(std::min(a_.y, b_.y) - (reach_ + extension_)),
+      highest_(std::max(a_.y, b_.y) + (reach_ + extension_)),
+      columnStride_(transposed ? mask.width_ : 1),
+      rowStride_(transposed ? 1 : mask.width_),
+      origin_(mask.coverage_.data() - firstColumn_ * columnStride_ - firstRow_ * rowStride_),
+      dashes_(step.dashes),
+      span_(Floor(2 * spread_) + 1) {
+    FindInnerColumns();
+    StartFixedPoint();
+}
+
+// Far enough from both ends only the distance across the stroke counts, and the place along a dash. Within a
+// column the rows lie at most `shift` further along the step or back than its middle.
+void tLineCoverage::tStepWalk::FindInnerColumns() {
+    const double shift = spread_ * std::abs(along_.y);
+    const double innerFrom = shift + (step_.cap == tLineCap::Round ? 0 : 0.5 - extension_);
+    const double innerTo = length_ - innerFrom;
+    innerFirst_ = to_;
+    innerLast_ = to_ - 1;
+    if (length_ > 0 && innerFrom <= innerTo) {
+        const double start = a_.x + innerFrom * along_.x;
+        const double end = a_.x + innerTo * along_.x;
+        innerFirst_ = std::max(-Whole(0.5 - std::min(start, end), -firstColumn_ - columns_, columns_), from_);
+        innerLast_ = std::min(Whole(std::max(start, end) - 0.5, firstColumn_, columns_), to_ - 1);
+    }
+}
+
+void tLineCoverage::tStepWalk::StartFixedPoint() {
+    reachSteps_ = static_cast<int>(reach_ * 255 + 0.5);
+    acrossSteps_ = static_cast<std::int64_t>(std::abs(along_.x) * 255 + 0.5);
+    slopeFraction_ = std::llround(slope_ * kFractionScale);
+    spreadFraction_ = std::llround(spread_ * kFractionScale);
+    middle_ = std::llround((a_.y + (innerFirst_ + 0.5 - a_.x) * slope_) * kFractionScale);
+    if (!dashes_) return;
+    period_ = std::llround(dashes_->period * kFractionScale);
+    // Within one period, so that one correction a column keeps the phase within it.
+    columnForward_ = std::llround(kFractionScale / along_.x) % period_;
+    rowForward_ = std::llround(along_.y * kFractionScale);
+    const double position = step_.start + (innerFirst_ + 0.5 - a_.x) / along_.x;
+    phase_ =
+        std::llround((position - dashes_->period * std::floor(position / dashes_->period) + dashes_->margin) *
+                     kFractionScale);
+    low_ = std::llround(dashes_->margin * kFractionScale);
+}
+
+// Counts a pixel that has just become wholly covered in its tile.
+void tLineCoverage::tStepWalk::Saturate(int column, int row) {
+    const int x = (transposed_ ? row : column) - mask_.left_;
+    const int y = (transposed_ ? column : row) - mask_.top_;
+    ++mask_.saturated_[(y / kTileSide) * mask_.tilesAcross_ + x / kTileSide];
+}
+
+// Whether every tile that the rows of these columns can reach is wholly covered.
+bool tLineCoverage::tStepWalk::TilesCovered(int first, double lowestMiddle, double highestMiddle) const {
+    // As the walk finds its rows, with a row to spare on either side.
+    const int top = Floor(lowestMiddle - spread_ + 0.5) - 1 - firstRow_;
+    const int bottom = Floor(highestMiddle - spread_ + 0.5) + span_ + 1 - firstRow_;
+    if (top < 0 || bottom > rows_) return false;
+    const int tileColumn = (first - firstColumn_) / kTileSide;
+    for (int tileRow = top / kTileSide; tileRow <= (bottom - 1) / kTileSide; ++tileRow) {
+        if (!mask_.IsTileFull(transposed_ ? tileRow : tileColumn, transposed_ ? tileColumn : tileRow))
+            return false;
+    }
+    return true;
+}
+
+// Measures each pixel of the column on its own.
+void tLineCoverage::tStepWalk::CoverColumn(int column) {
+    const double x = column + 0.5;
+    const double middle = a_.y + (x - a_.x) * slope_;
+    // The rows whose centres lie within the spread.
+    const int top = std::max(Whole(std::max(middle - spread_, lowest_) + 0.5, firstRow_, rows_), firstRow_);
+    const int bottom =
+        std::min(Whole(std::min(middle + spread_, highest_) + 0.5, firstRow_, rows_), firstRow_ + rows_);
+    std::uint8_t* pixel = origin_ + column * columnStride_ + top * rowStride_;
+    // How far the centre of the pixel lies along the step from its start, and to the side of it.
+    double forward = (x - a_.x) * along_.x + (top + 0.5 - a_.y) * along_.y;
+    double side = (top + 0.5 - a_.y) * along_.x - (x - a_.x) * along_.y;
+    for (int row = top; row < bottom; ++row, pixel += rowStride_, forward += along_.y, side += along_.x) {
+        double amount = Clamped(reach_ - std::abs(side));
+        if (step_.cap != tLineCap::Round) {
+            amount *= Clamped(std::min(forward, length_ - forward) + extension_ + 0.5);
+        } else if (forward < 0 || forward > length_) {
+            const double beyond = forward < 0 ? forward : forward - length_;
+            amount = Clamped(reach_ - std::hypot(beyond, side));
+        }
+        if (dashes_) amount *= dashes_->At(step_.start + forward);
+        if (amount > 0 && Cover(*pixel, amount)) Saturate(column, row);
+    }
+}
+
+// A fixed count of rows lets the compiler unroll them.
+template <bool kDashed>
+void tLineCoverage::tStepWalk::WalkInnerWith() {
+    switch (span_) {
+    case 2: return WalkInner<2, kDashed>();
+    case 3: return WalkInner<3, kDashed>();
+    case 4: return WalkInner<4, kDashed>();
+    default: return WalkInner<0, kDashed>();
+    }
+}
+
+// A fixed number of rows a column, which none of them leaves, keeps the walk free of branches. The columns
+// are taken a tile at a time, and those of tiles that are wholly covered already are passed over, as dense
+// lines soon cover their ground. The numbers that the loop uses are held in locals, which writing the pixels
+// cannot change.
+template <int kSpan, bool kDashed>
+void tLineCoverage::tStepWalk::WalkInner() {
+    const int count = kSpan > 0 ? kSpan : span_;
+    const int firstColumn = firstColumn_;
+    const int firstRow = firstRow_;
+    const std::int64_t slopeFraction = slopeFraction_;
+    const std::int64_t spreadFraction = spreadFraction_;
+    const std::int64_t acrossSteps = acrossSteps_;
+    const int acrossStep = static_cast<int>(acrossSteps);
+    const int reachSteps = reachSteps_;
+    const std::int64_t period = period_;
+    const std::int64_t columnForward = columnForward_;
+    const std::int64_t rowForward = rowForward_;
+    const std::int64_t low = low_;
+    const std::ptrdiff_t columnStride = columnStride_;
+    const std::ptrdiff_t rowStride = rowStride_;
+    std::uint8_t* const origin = origin_;
+    const tDashTable* const dashes = dashes_;
+    std::int64_t middle = middle_;
+    std::int64_t phase = phase_;
+    // The rows of a column lie within the mask but where it has been cut to the device.
+    const int topRange = rows_ - span_;
+    const auto inside = [&](int top) {
+        return topRange >= 0 && static_cast<unsigned>(top - firstRow) <= static_cast<unsigned>(topRange);
+    };
+
+    for (int first = innerFirst_; first <= innerLast_;) {
+        const int last =
+            std::min(innerLast_, firstColumn + ((first - firstColumn) / kTileSide + 1) * kTileSide - 1);
+        const int columnCount = last - first + 1;
+        const std::int64_t lastMiddle = middle + slopeFraction * (columnCount - 1);
+        if (TilesCovered(first, static_cast<double>(std::min(middle, lastMiddle)) / kFractionScale,
+                         static_cast<double>(std::max(middle, lastMiddle)) / kFractionScale)) {
+            middle += slopeFraction * columnCount;
+            if constexpr (kDashed)
+                phase = low + ((phase - low + columnForward * columnCount) % period + period) % period;
+            first = last + 1;
+            continue;
+        }
+        for (int column = first; column <= last; ++column, middle += slopeFraction) {
+            const int top = static_cast<int>((middle - spreadFraction + kFraction / 2) >> 16);
+            const std::int64_t offset = (static_cast<std::int64_t>(top) << 16) + kFraction / 2 - middle;
+            std::int64_t place = 0;
+            if constexpr (kDashed) {
+                place = phase + (offset * rowForward >> 16);
+                phase += columnForward;
+                if (phase >= low + period) phase -= period;
+                if (phase < low) phase += period;
+            }
+            if (!inside(top)) {
+                CoverColumn(column);
+                continue;
+            }
+            if constexpr (kDashed) {
+                // A column within a gap is passed over.
+                const std::int64_t end = place + (count - 1) * rowForward;
+                if (!dashes->AnyWithin(std::min(place, end) * kTableSteps >> 16,
+                                       std::max(place, end) * kTableSteps >> 16)) {
+                    continue;
+                }
+            }
+            std::uint8_t* pixel = origin + column * columnStride + top * rowStride;
+            int distance = static_cast<int>(offset * acrossSteps >> 16);
+            for (int k = 0; k < count; ++k, distance += acrossStep, pixel += rowStride) {
+                const int before = *pixel;
+                if (before == 255) continue;
+                int added = std::clamp(reachSteps - std::abs(distance), 0, 255);
+                if constexpr (kDashed)
+                    added = Product(added, dashes->coverage[(place + k * rowForward) * kTableSteps >> 16]);
+                const int after = before + Product(added, 255 - before);
+                *pixel = static_cast<std::uint8_t>(after);
+                if (after == 255) Saturate(column, top + k);
+            }
+        }
+        first = last + 1;
+    }
+    middle_ = middle;
+    phase_ = phase;
+}
+
 void tLineCoverage::AddStep(const tStep& step) {
     const tDevicePoint a = step.a;
     const tDevicePoint b = step.b;
@@ -158,205 +443,7 @@ void tLineCoverage::AddStep(const tStep& step) {
         turned.a = {a.y, a.x};
         turned.b = {b.y, b.x};
     }
-    if (CutToReach(turned, transposed)) AddLevelStep(turned, transposed);
-}
-
-// The coverage of a pixel falls off over one pixel across the edge of the stroke, by its centre's distance
-// from that edge.
-void tLineCoverage::AddLevelStep(const tStep& step, bool transposed) {
-    const tDevicePoint a = step.a;
-    const tDevicePoint b = step.b;
-    const tDevicePoint delta = b - a;
-    const double length = std::hypot(delta.x, delta.y);
-    if (length == 0 && step.cap == tLineCap::Flat) return;
-    const tDevicePoint along = length > 0 ? delta * (1 / length) : tDevicePoint{1, 0};
-    const double extension = step.cap == tLineCap::Square ? step.half : 0;
-    const double reach = step.half + 0.5;
-    const double slope = length > 0 ? delta.y / delta.x : 0;
-    // Within a column, how far from the middle of the stroke a pixel can still be touched.
-    const double spread = length > 0 ? reach * length / std::abs(delta.x) : reach;
-
-    const int columns = transposed ? height_ : width_;
-    const int rows = transposed ? width_ : height_;
-    const int firstColumn = transposed ? top_ : left_;
-    const int firstRow = transposed ? left_ : top_;
-    // Clamped before they are made whole, so that nothing overflows.
-    const auto whole = [](double value, int first, int count) {
-        return Floor(std::clamp(value, first - 1.0, first + count + 1.0));
-    };
-    const double reachAlong = reach + extension;
-    const int from = std::max(whole(std::min(a.x, b.x) - reachAlong, firstColumn, columns), firstColumn);
-    const int to =
-        std::min(whole(std::max(a.x, b.x) + reachAlong, firstColumn, columns) + 1, firstColumn + columns);
-    const double lowest = std::min(a.y, b.y) - reachAlong;
-    const double highest = std::max(a.y, b.y) + reachAlong;
-    const std::ptrdiff_t columnStride = transposed ? width_ : 1;
-    const std::ptrdiff_t rowStride = transposed ? 1 : width_;
-    std::uint8_t* const origin = coverage_.data() - firstColumn * columnStride - firstRow * rowStride;
-    const tDashTable* const dashes = step.dashes;
-
-    // The most rows that a column can have within the spread.
-    const int span = Floor(2 * spread) + 1;
-    // Counts a pixel that has just become wholly covered in its tile.
-    const auto saturate = [&](int column, int row) {
-        const int x = (transposed ? row : column) - left_;
-        const int y = (transposed ? column : row) - top_;
-        ++saturated_[(y / kTileSide) * tilesAcross_ + x / kTileSide];
-    };
-    // Whether every tile that the rows of these columns can reach is wholly covered.
-    const auto covered = [&](int first, double lowestMiddle, double highestMiddle) {
-        // As the walk finds its rows, with a row to spare on either side.
-        const int top = Floor(lowestMiddle - spread + 0.5) - 1 - firstRow;
-        const int bottom = Floor(highestMiddle - spread + 0.5) + span + 1 - firstRow;
-        if (top < 0 || bottom > rows) return false;
-        const int tileColumn = (first - firstColumn) / kTileSide;
-        for (int tileRow = top / kTileSide; tileRow <= (bottom - 1) / kTileSide; ++tileRow) {
-            if (!IsTileFull(transposed ? tileRow : tileColumn, transposed ? tileColumn : tileRow))
-                return false;
-        }
-        return true;
-    };
-
-    // Near the ends each pixel is measured on its own.
-    const auto coverColumn = [&](int column) {
-        const double x = column + 0.5;
-        const double middle = a.y + (x - a.x) * slope;
-        // The rows whose centres lie within the spread.
-        const int top = std::max(whole(std::max(middle - spread, lowest) + 0.5, firstRow, rows), firstRow);
-        const int bottom =
-            std::min(whole(std::min(middle + spread, highest) + 0.5, firstRow, rows), firstRow + rows);
-        std::uint8_t* pixel = origin + column * columnStride + top * rowStride;
-        // How far the centre of the pixel lies along the step from its start, and to the side of it.
-        double forward = (x - a.x) * along.x + (top + 0.5 - a.y) * along.y;
-        double side = (top + 0.5 - a.y) * along.x - (x - a.x) * along.y;
-        for (int row = top; row < bottom; ++row, pixel += rowStride, forward += along.y, side += along.x) {
-            double amount = Clamped(reach - std::abs(side));
-            if (step.cap != tLineCap::Round) {
-                amount *= Clamped(std::min(forward, length - forward) + extension + 0.5);
-            } else if (forward < 0 || forward > length) {
-                const double beyond = forward < 0 ? forward : forward - length;
-                amount = Clamped(reach - std::hypot(beyond, side));
-            }
-            if (dashes) amount *= dashes->At(step.start + forward);
-            if (amount > 0 && Cover(*pixel, amount)) saturate(column, row);
-        }
-    };
-
-    // Far enough from both ends only the distance across the stroke counts, and the place along a dash.
-    // Within a column the rows lie at most `shift` further along the step or back than its middle.
-    const double across = std::abs(along.x);
-    const double shift = spread * std::abs(along.y);
-    const double innerFrom = shift + (step.cap == tLineCap::Round ? 0 : 0.5 - extension);
-    const double innerTo = length - innerFrom;
-    int innerFirst = to;
-    int innerLast = to - 1;
-    if (length > 0 && innerFrom <= innerTo) {
-        const double start = a.x + innerFrom * along.x;
-        const double end = a.x + innerTo * along.x;
-        innerFirst = std::max(-whole(0.5 - std::min(start, end), -firstColumn - columns, columns), from);
-        innerLast = std::min(whole(std::max(start, end) - 0.5, firstColumn, columns), to - 1);
-    }
-    for (int column = from; column < std::min(innerFirst, to); ++column) coverColumn(column);
-
-    // A fixed number of rows a column, which none of them leaves, keeps the walk free of branches. It runs in
-    // whole numbers: positions in 65536ths of a pixel, distances and coverage in 255ths.
-    const int reachSteps = static_cast<int>(reach * 255 + 0.5);
-    const std::int64_t acrossSteps = static_cast<std::int64_t>(across * 255 + 0.5);
-    const std::int64_t slopeFraction = std::llround(slope * kFractionScale);
-    const std::int64_t spreadFraction = std::llround(spread * kFractionScale);
-    std::int64_t middle = std::llround((a.y + (innerFirst + 0.5 - a.x) * slope) * kFractionScale);
-    // Along a dashed line: where the middle of the column lies within the pattern, plus the margin of the
-    // table, and how that changes from column to column and from row to row.
-    const std::int64_t period = dashes ? std::llround(dashes->period * kFractionScale) : 1;
-    // Within one period, so that one correction a column keeps the phase within it.
-    const std::int64_t columnForward = std::llround(kFractionScale / along.x) % period;
-    const std::int64_t rowForward = std::llround(along.y * kFractionScale);
-    std::int64_t phase = 0;
-    if (dashes) {
-        const double position = step.start + (innerFirst + 0.5 - a.x) / along.x;
-        phase = std::llround(
-            (position - dashes->period * std::floor(position / dashes->period) + dashes->margin) *
-            kFractionScale);
-    }
-    const std::int64_t low = dashes ? std::llround(dashes->margin * kFractionScale) : 0;
-    const int acrossStep = static_cast<int>(acrossSteps);
-    // The rows of a column lie within the mask but where it has been cut to the device.
-    const int topRange = rows - span;
-    const auto inside = [&](int top) {
-        return topRange >= 0 && static_cast<unsigned>(top - firstRow) <= static_cast<unsigned>(topRange);
-    };
-
-    // A fixed count of rows lets the compiler unroll them. The columns are taken a tile at a time, and those
-    // of tiles that are wholly covered already are passed over, as dense lines soon cover their ground.
-    const auto walk = [&]<int kSpan, bool kDashed>() {
-        const int count = kSpan > 0 ? kSpan : span;
-        for (int first = innerFirst; first <= innerLast;) {
-            const int last =
-                std::min(innerLast, firstColumn + ((first - firstColumn) / kTileSide + 1) * kTileSide - 1);
-            const int columnCount = last - first + 1;
-            const std::int64_t lastMiddle = middle + slopeFraction * (columnCount - 1);
-            if (covered(first, static_cast<double>(std::min(middle, lastMiddle)) / kFractionScale,
-                        static_cast<double>(std::max(middle, lastMiddle)) / kFractionScale)) {
-                middle += slopeFraction * columnCount;
-                if constexpr (kDashed)
-                    phase = low + ((phase - low + columnForward * columnCount) % period + period) % period;
-                first = last + 1;
-                continue;
-            }
-            for (int column = first; column <= last; ++column, middle += slopeFraction) {
-                const int top = static_cast<int>((middle - spreadFraction + kFraction / 2) >> 16);
-                const std::int64_t offset = (static_cast<std::int64_t>(top) << 16) + kFraction / 2 - middle;
-                std::int64_t place = 0;
-                if constexpr (kDashed) {
-                    place = phase + (offset * rowForward >> 16);
-                    phase += columnForward;
-                    if (phase >= low + period) phase -= period;
-                    if (phase < low) phase += period;
-                }
-                if (!inside(top)) {
-                    coverColumn(column);
-                    continue;
-                }
-                if constexpr (kDashed) {
-                    // A column within a gap is passed over.
-                    const std::int64_t end = place + (count - 1) * rowForward;
-                    if (!dashes->AnyWithin(std::min(place, end) * kTableSteps >> 16,
-                                           std::max(place, end) * kTableSteps >> 16)) {
-                        continue;
-                    }
-                }
-                std::uint8_t* pixel = origin + column * columnStride + top * rowStride;
-                int distance = static_cast<int>(offset * acrossSteps >> 16);
-                for (int k = 0; k < count; ++k, distance += acrossStep, pixel += rowStride) {
-                    const int before = *pixel;
-                    if (before == 255) continue;
-                    int added = std::clamp(reachSteps - std::abs(distance), 0, 255);
-                    if constexpr (kDashed) {
-                        added =
-                            Product(added, dashes->coverage[(place + k * rowForward) * kTableSteps >> 16]);
-                    }
-                    const int after = before + Product(added, 255 - before);
-                    *pixel = static_cast<std::uint8_t>(after);
-                    if (after == 255) saturate(column, top + k);
-                }
-            }
-            first = last + 1;
-        }
-    };
-    const auto walkWith = [&]<bool kDashed>() {
-        switch (span) {
-        case 2: return walk.operator()<2, kDashed>();
-        case 3: return walk.operator()<3, kDashed>();
-        case 4: return walk.operator()<4, kDashed>();
-        default: return walk.operator()<0, kDashed>();
-        }
-    };
-    if (dashes) {
-        walkWith.operator()<true>();
-    } else {
-        walkWith.operator()<false>();
-    }
-    for (int column = std::max(innerLast + 1, from); column < to; ++column) coverColumn(column);
+    if (CutToReach(turned, transposed)) tStepWalk(*this, turned, transposed).Run();
 }
 
 // Coverage adds up as paint of one colour does: what is left uncovered shrinks by the new part of it.

@@ -67,8 +67,8 @@ private:
     // Cuts the step where it lies far beyond the mask, so that the walk's whole numbers cannot overflow;
     // false when nothing of it comes near.
     bool CutToReach(tStep& step, bool transposed) const;
-    // Walks the step along x; `transposed` swaps the mask's x and y, so that steps of every slope take it.
-    void AddLevelStep(const tStep& step, bool transposed);
+    // Walks a step along x; `transposed` swaps the mask's x and y, so that steps of every slope take it.
+    class tStepWalk;
     // True when the pixel has just become wholly covered.
     static bool Cover(std::uint8_t& pixel, double amount);
     bool IsTileFull(int tileX, int tileY) const;

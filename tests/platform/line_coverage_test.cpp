@@ -95,6 +95,7 @@ TEST(LineCoverage, TakesDashesAndStepsOfAnySize) {
         {{1e-300, 0, 0.5, -2}, &pixelDashes},
         {{std::nan(""), 1}, &pixelDashes},
         {{1e300, 1}, nullptr},
+        {{0.5}, nullptr},  // a period shorter than a column's step along a slope
     };
     for (const double width : {0.5, 1.0, 3.0}) {
         for (const auto& c : kDashes) {
