@@ -55,6 +55,8 @@ public:
     bool Printing(int done, int page) {
         box_.setLabelText(Label(title_, page));
         box_.setValue(done);
+        // The page that follows may hold the event loop for long.
+        box_.repaint();
         return !box_.wasCanceled();
     }
 
