@@ -126,6 +126,8 @@ TEST(LineCoverage, TakesDashesAndStepsOfAnySize) {
         aside.AddLine(tPolyline{{1e15, 1e15}, {1e15 + 1, 1e15 + slope}}, 1e300, tLineCap::Round,
                       kDashes[0].dashes);
         aside.AddLine(tPolyline{{-1e15, 10}, {-1e15, 10}}, std::nan(""), tLineCap::Square);
+        aside.AddLine(tPolyline{{0, 1e15}, {64, 1e15 + 64 * slope / 4}}, 2, tLineCap::Flat,
+                      kDashes[3].dashes);
         EXPECT_EQ(Total(aside), 0);
     }
 }
