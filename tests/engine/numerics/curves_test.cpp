@@ -144,6 +144,19 @@ TEST(Lowess, WeighsSmallScatterBesideALargeOutlier) {
         if (std::abs(i - kOutlier) < 2) continue;
         EXPECT_NEAR(result.Values()[i], 2 * i + 1, 1e-3) << i;
     }
+
+    // Where the median residual is a scatter of 1e-4, a small outlier beside a large one is played down too:
+    // the limit is six times that median, not a part of the mean residual, which the large outlier sets.
+    for (const double small : {0.001, 0.002, 0.004}) {
+        std::vector<double> u(40), v(40);
+        for (int i = 0; i < 40; ++i) v[i] = 2 * (u[i] = i) + 1 + 1e-4 * std::sin(7.3 * i);
+        v[5] += small;
+        v[30] = 500;
+        tXYArray scattered = Points(u, v);
+        tSampleArray smooth(40);
+        ASSERT_TRUE(LowessSmooth(scattered, smooth, 3, 0.3));
+        EXPECT_NEAR(smooth.Get(5), 11, 1e-4) << small;
+    }
 }
 
 // Shared out among threads, a long fit gives the same bits as one thread does, also where the shares meet
