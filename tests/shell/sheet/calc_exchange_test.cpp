@@ -95,11 +95,11 @@ TEST_F(CalcExchange, EachReadsTheOthersNumbers) {
               "A2 VALUE -0.5\nB2 VALUE 1e-20\nC2 VALUE -5e-21\nD2 VALUE 2e-20\nE2 TEXT -\n"
               "A3 VALUE 123457000.0\nB3 TEXT x\nC3 VALUE 1.41421\nE3 VALUE 123457.0\n");
 
-    // Calc offers DIF and text; either brings its values here.
+    // Calc offers DIF and text; either brings its values here, and its error as an error.
     PasteTheirs({kDifMimeType, "text/plain"});
     EXPECT_EQ(Cells(), "1 2 \xB5g/ERROR 0.1 6/-0.00000025 . x");
     PasteTheirs({"text/plain"});
-    EXPECT_EQ(Cells(), "1 2 \xB5g/#DIV/0! 0.1 6/-0.00000025 . x");
+    EXPECT_EQ(Cells(), "1 2 \xB5g/ERROR 0.1 6/-0.00000025 . x");
 }
 
 }  // namespace
