@@ -307,13 +307,16 @@ void BlockAsHtml(const tCellAddress& block, const tWorksheet& sheet, const tChun
     for (int row = block.firstRow; row <= block.lastRow; ++row) {
         line = "<tr>";
         for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
-            line += "<td>";
             const tCellEmpty* cell = sheet.GetCell(column, row);
             const tCellConstant* value = ValueOf(cell);
             if (value && !(value->GetState() & CS_NO_VALUE)) {
-                line += ExactNumber(value->Value());
+                line += "<td>" + ExactNumber(value->Value());
             } else if (cell) {
-                line += HtmlEscaped(ToUtf8(ShownValue(*cell)));
+                // Marked with the format of texts, which other spreadsheets keep as it stands: a text such as
+                // "007", "1e5" or "=1+1" is not read as a number or a formula.
+                line += "<td sdnum=\"1033;0;@\">" + HtmlEscaped(ToUtf8(ShownValue(*cell)));
+            } else {
+                line += "<td>";
             }
             line += "</td>";
         }

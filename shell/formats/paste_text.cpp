@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/base/text.h"
@@ -54,10 +55,18 @@ tField TakeField(std::string_view& rest, bool& mayClose) {
     return field;
 }
 
+// Other spreadsheets write a cell without a value as the word of its error, "#N/A" where it has none.
+tCellState SpreadsheetStateOf(std::string_view field) {
+    field = Trim(field);
+    if (field == kCsvStateWords.notAvailable) return CS_NOT_AVAILABLE;
+    constexpr std::string_view kErrorWords[] = {"#VALUE!", "#DIV/0!", "#REF!", "#NAME?", "#NUM!", "#NULL!"};
+    return std::ranges::find(kErrorWords, field) != std::end(kErrorWords) ? CS_ERROR : 0;
+}
+
 void PasteField(tImportTarget& target, std::string_view field, tCellPosition at) {
     if (const auto number = DataNumber(field)) {
         target.PutNumber(at, *number);
-    } else if (const tCellState state = ExchangeStateOf(field)) {
+    } else if (const tCellState state = ExchangeStateOf(field) | SpreadsheetStateOf(field)) {
         target.PutNumber(at, 0, state);
     } else if (!IsBlankStr(field)) {
         target.PutText(at, field);

@@ -36,7 +36,16 @@ for entry in 0.12345678901234567 =1/3 '=sqrt(2)' 123456789012345678 -2.5e-7 6.02
     xdotool type -- "$entry"
     xdotool key Return
 done
+# Texts that read as a number or a formula, which stay texts.
+xdotool key ctrl+Home Right
+for entry in '"007' '"=1+1' '"1e5'; do
+    xdotool type -- "$entry"
+    xdotool key Return
+done
 xdotool key ctrl+Home shift+ctrl+End ctrl+c
+texts="B1 TEXT 007
+B2 TEXT =1+1
+B3 TEXT 1e5"
 expected="A1 VALUE 0.12345678901234566
 A2 VALUE 0.3333333333333333
 A3 VALUE 1.4142135623730951
@@ -75,8 +84,8 @@ calc_group=$!
 activate 'Untitled 1 - LibreOffice Calc'
 paste 'Untitled 1 - LibreOffice Calc' calc_has_cells
 sleep 0.5
-stored=$(/usr/bin/python3 "$helper" calc-read "$calc_pipe")
-[[ $stored == "$expected" ]] || fail "Calc stored other values:"$'\n'"$stored"
+stored=$(/usr/bin/python3 "$helper" calc-read "$calc_pipe" | sort)
+[[ $stored == "$(sort <<<"$expected"$'\n'"$texts")" ]] || fail "Calc stored other values:"$'\n'"$stored"
 
 setsid gnumeric --no-splash >gnumeric.log 2>&1 &
 gnumeric_group=$!
@@ -88,7 +97,8 @@ xdotool key ctrl+a
 xdotool type "$scratch/pasted.gnumeric"
 xdotool key Return
 await "Gnumeric's file" has_focus 'pasted.gnumeric - Gnumeric'
-stored=$(/usr/bin/python3 "$helper" gnumeric-read pasted.gnumeric)
+# Gnumeric reads each cell of a table as if it were typed, and so makes values of those texts.
+stored=$(/usr/bin/python3 "$helper" gnumeric-read pasted.gnumeric | grep -v '^B')
 [[ $stored == "$expected" ]] || fail "Gnumeric stored other values:"$'\n'"$stored"
 
 end_spreadsheets

@@ -112,10 +112,21 @@ TEST_F(Export, TheClipboardsTableCarriesEveryDigit) {
               "<body><table>\n"
               "<tr><td>0.12345678901234566</td><td>0.3333333333333333</td><td>123456789012345680</td>"
               "<td>-1.25E-300</td><td></td></tr>\n"
-              "<tr><td>a&lt;b &amp; &quot;c&quot;</td><td></td><td>-</td><td>ERROR</td>"
-              "<td>\xC2\xB5m \xE2\x82\xAC</td></tr>\n"
+              "<tr><td sdnum=\"1033;0;@\">a&lt;b &amp; &quot;c&quot;</td><td></td>"
+              "<td sdnum=\"1033;0;@\">-</td><td sdnum=\"1033;0;@\">ERROR</td>"
+              "<td sdnum=\"1033;0;@\">\xC2\xB5m \xE2\x82\xAC</td></tr>\n"
               "</table></body></html>\n");
     EXPECT_EQ(BlockAsText(test::Range("A1..D1"), sheet), "0.123457\t0.333333\t1.23457e+17\t-1.25e-300\n");
+}
+
+// A text that another spreadsheet would read as a number, a formula or a truth value is marked as a text,
+// as spreadsheets mark it in the tables they exchange.
+TEST_F(Export, TheClipboardsTableKeepsTextsThatLookLikeValues) {
+    EnterRow(0, {"\"007", "\"1e5", "\"=1+1", "\"12%", "\"TRUE", "\"-0"});
+    std::string cells;
+    for (const char* text : {"007", "1e5", "=1+1", "12%", "TRUE", "-0"})
+        cells += std::string("<td sdnum=\"1033;0;@\">") + text + "</td>";
+    EXPECT_THAT(BlockAsHtml(test::Range("A1..F1"), sheet), testing::HasSubstr("<tr>" + cells + "</tr>\n"));
 }
 
 TEST_F(Export, CsvQuotesAndNeverCuts) {

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Exchanges cells with LibreOffice Calc through its clipboard, run headless.
 
-Usage: calc_exchange.py <folder>, or calc_exchange.py --start-and-end to start Calc and end it alone
+Usage: calc_exchange.py <folder>, or calc_exchange.py --start-and-end to start Calc and end it alone, or
+       calc_exchange.py --start-and-wait to start it, print $ZP_READY_SIGN and wait for a signal to end
 Reads from the folder "ours.dif" and "ours.txt", the DIF and the text that we put on the clipboard. Writes:
   pasted-dif.txt   the cells that Calc's Paste Special of that DIF makes
   pasted-text.txt  the cells that Calc's import of that text makes, with the tab as separator, as its Text
@@ -198,9 +199,21 @@ def main(folder):
             f.write(pasted)
 
 
+def end_on_signal(number, frame):
+    """A run that is stopped, as a time limit stops it, still ends Calc: Calc is in a session of its own,
+    which no signal to this one reaches."""
+    sys.exit(128 + number)
+
+
 if __name__ == "__main__":
+    for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        signal.signal(number, end_on_signal)
     if sys.argv[1] == "--start-and-end":
         with running_calc():
             pass
+    elif sys.argv[1] == "--start-and-wait":
+        with running_calc():
+            print(os.environ["ZP_READY_SIGN"], flush=True)
+            signal.pause()
     else:
         main(sys.argv[1])

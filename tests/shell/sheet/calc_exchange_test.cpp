@@ -51,6 +51,28 @@ TEST_F(CalcExchange, LeavesNoProcessBehind) {
     EXPECT_EQ(std::system("/usr/bin/python3 '" ZP_CALC_EXCHANGE "' --start-and-end"), 0);
 }
 
+// A run stopped from outside, as a time limit stops it, still ends Calc, which runs in a session of its own.
+TEST_F(CalcExchange, LeavesNoProcessBehindWhenStopped) {
+    if (!Has("command -v soffice") || !Has("/usr/bin/python3 -c 'import uno'"))
+        GTEST_SKIP() << "LibreOffice Calc with python3-uno is not installed";
+    // Calc's profile lies in the test's folder, and so every process of it names that folder; the bracket
+    // keeps the search from finding itself.
+    constexpr const char* kStopAndLook = R"sh(
+        cd "$1"
+        TMPDIR=$1 ZP_READY_SIGN=ready /usr/bin/python3 "$2" --start-and-wait >ready.txt &
+        for i in $(seq 600); do [ -s ready.txt ] && break; sleep 0.1; done
+        [ "$(cat ready.txt)" = ready ] || exit 2
+        kill -TERM $!
+        wait $!
+        left=$(grep -lsE "file://$1/[t]mp" /proc/[0-9]*/cmdline | cut -d/ -f3)
+        [ -z "$left" ] && exit 0
+        kill -KILL $left
+        exit 1)sh";
+    const std::string command = "bash -c '" + std::string(kStopAndLook) + "' stop '" +
+                                directory.Path().native() + "' '" ZP_CALC_EXCHANGE "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
 TEST_F(CalcExchange, EachReadsTheOthersNumbers) {
     if (!Has("command -v soffice") || !Has("/usr/bin/python3 -c 'import uno'"))
         GTEST_SKIP() << "LibreOffice Calc with python3-uno is not installed";
@@ -73,11 +95,11 @@ TEST_F(CalcExchange, EachReadsTheOthersNumbers) {
               "A2 VALUE -0.5\nB2 VALUE 1e-20\nC2 VALUE -5e-21\nD2 VALUE 2e-20\nE2 TEXT -\n"
               "A3 VALUE 123457000.0\nB3 TEXT x\nC3 VALUE 1.41421\nE3 VALUE 123457.0\n");
 
-    // Calc offers DIF and text; either brings its values here.
+    // Calc offers DIF and text; either brings its values here, and its error as an error.
     PasteTheirs({kDifMimeType, "text/plain"});
     EXPECT_EQ(Cells(), "1 2 \xB5g/ERROR 0.1 6/-0.00000025 . x");
     PasteTheirs({"text/plain"});
-    EXPECT_EQ(Cells(), "1 2 \xB5g/#DIV/0! 0.1 6/-0.00000025 . x");
+    EXPECT_EQ(Cells(), "1 2 \xB5g/ERROR 0.1 6/-0.00000025 . x");
 }
 
 }  // namespace

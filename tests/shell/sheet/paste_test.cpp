@@ -76,6 +76,10 @@ TEST_F(PasteTest, TextIsACellAFieldAndARowALine) {
         {"a \"b\" c\t\"x\"\"\"", "A20=<a \"b\" c> B20=<x\">"},
         {"\"never closed\n2\t3", "A20=<\"never closed> A21=2 B21=3"},
         {"1\t\t3\n\t5\n\n\t\t7", "A20=1 C20=3 B21=5 C23=7"},
+        // The words that spreadsheets write for a cell without a value.
+        {"#N/A\t#DIV/0!\t #VALUE! \t#NUM!\t#n/a\t#DIV/0",
+         "A20=n/a B20=error C20=error D20=error E20=<#n/a> "
+         "F20=<#DIV/0>"},
     };
     for (const auto& [text, cells] : kCases) {
         SCOPED_TRACE(text);
