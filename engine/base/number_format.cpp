@@ -157,7 +157,9 @@ std::string CellText(double value, int width, tCellFormat format, tCellState sta
     if (state & CS_NOT_AVAILABLE)
         return TestOption(OPT_NAN) ? "NaN" : use == tNumberUse::Display ? "-" : "N/A";
     if (!std::isfinite(value)) return "ERROR";
-    const char* sign = value < 0 ? "-" : " ";
+    // Typed in again, a negative zero must come back with its sign; shown, it is a zero like any other.
+    const bool negative = use == tNumberUse::Reentry ? std::signbit(value) : value < 0;
+    const char* sign = negative ? "-" : " ";
     std::string text = sign + MagnitudeText(value, width, format, use);
     // Rounded to the digits of the format, the largest doubles lie beyond all doubles; typed in again they
     // must still be numbers, so they keep the digits that give them back.

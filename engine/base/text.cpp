@@ -192,6 +192,24 @@ std::optional<double> DataNumber(std::string_view text) {
     return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
 }
 
+std::optional<double> DataPercent(std::string_view text) {
+    if (const auto typed = StrToReal(text)) return *typed / 100;
+    const std::string_view number = Trim(text);
+    std::string_view magnitude = number;
+    const bool negative = TakeSign(magnitude);
+    if (magnitude.empty() || !(IsDigit(magnitude.front()) || magnitude.front() == '.')) return std::nullopt;
+
+    // The number itself may lie beyond the doubles while its hundredth does not.
+    long double wide = 0;
+    const auto [end, error] = std::from_chars(magnitude.begin(), magnitude.end(), wide);
+    if (end == magnitude.end() && error == std::errc() && wide / 100 <= std::numeric_limits<double>::max()) {
+        const auto hundredth = static_cast<double>(wide / 100);
+        return negative ? -hundredth : hundredth;
+    }
+    const auto value = DataNumber(number);
+    return value ? std::optional(*value / 100) : std::nullopt;
+}
+
 std::optional<float> StrToSingle(std::string_view text) {
     constexpr double kLimit = 1e38;
     const auto value = StrToReal(text);

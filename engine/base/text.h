@@ -75,6 +75,8 @@ std::optional<double> StrToReal(std::string_view text);
 // A number as a data file spells it, which may be beyond what a user may type: a value too small for a
 // double (which is 0), and the largest double rounded up to the digits shown. What is larger is no number.
 std::optional<double> DataNumber(std::string_view text);
+// The value of a percentage as a data file writes it, from the text before the percent sign.
+std::optional<double> DataPercent(std::string_view text);
 // As StrToReal, below 1e38 in magnitude.
 std::optional<float> StrToSingle(std::string_view text);
 

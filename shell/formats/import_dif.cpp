@@ -98,7 +98,7 @@ struct tSpelledValue {
 std::optional<tSpelledValue> SpelledValue(std::string_view value) {
     value = Trim(value);
     if (value.ends_with('%')) {
-        if (const auto percent = DataNumber(value.substr(0, value.size() - 1))) return {{*percent / 100, {}}};
+        if (const auto percent = DataPercent(value.substr(0, value.size() - 1))) return {{*percent, {}}};
         return std::nullopt;
     }
     if (SameTextNoCase(value, "TRUE") || SameTextNoCase(value, "FALSE")) return {{std::nullopt, value}};

@@ -24,19 +24,6 @@ namespace {
 // What messages call the data in place of a file.
 constexpr const char* kSourceName = "clipboard";
 
-void PasteCells(const tWorksheet& cells, tCellPosition start, tWorksheet& sheet) {
-    tCellAddress used = tCellAddress::All();
-    CopyRange(&cells, used, start.row, start.column, sheet);
-
-    const tCellAddress pasted = tCellAddress::Block(start.column, start.row, start.column + used.lastColumn,
-                                                    start.row + used.lastRow);
-    if (!IsOnSheet(pasted.lastColumn, pasted.lastRow)) {
-        LogMessage(kCellsNotPasted);
-        ShowMessages();
-    }
-    sheet.RecalcRange(pasted, true);
-}
-
 // The copied cells as other programs see them. Each format is made when a program asks for it, and is not
 // kept, so that a block that is mostly empty costs nothing until then, and nothing after.
 class tCellsMimeData : public QMimeData {
@@ -111,9 +98,7 @@ private:
 std::unique_ptr<tWorksheet> CellsOf(const QMimeData& data) {
     if (!data.hasFormat(kCellsMimeType)) return nullptr;
     const QByteArray bytes = data.data(kCellsMimeType);
-    tInStream in(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size()));
-    std::unique_ptr<tWorksheet> cells = in.Get<tWorksheet>();
-    return in.Ok() && in.Remaining() == 0 ? std::move(cells) : nullptr;
+    return ReadCopiedCells(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size()));
 }
 
 // As UTF-8, without the zero byte that some programs end their data with.
@@ -122,6 +107,25 @@ std::string ForImport(const QString& text) {
 }
 
 }  // namespace
+
+std::unique_ptr<tWorksheet> ReadCopiedCells(std::span<const std::uint8_t> bytes) {
+    tInStream in(bytes);
+    std::unique_ptr<tWorksheet> cells = in.Get<tWorksheet>();
+    return in.Ok() && in.Remaining() == 0 ? std::move(cells) : nullptr;
+}
+
+void PasteCells(const tWorksheet& cells, tCellPosition start, tWorksheet& sheet) {
+    tCellAddress used = tCellAddress::All();
+    CopyRange(&cells, used, start.row, start.column, sheet);
+
+    const tCellAddress pasted = tCellAddress::Block(start.column, start.row, start.column + used.lastColumn,
+                                                    start.row + used.lastRow);
+    if (!IsOnSheet(pasted.lastColumn, pasted.lastRow)) {
+        LogMessage(kCellsNotPasted);
+        ShowMessages();
+    }
+    sheet.RecalcRange(pasted, true);
+}
 
 void CopyToClipboard(const tWorksheet& sheet, tCellAddress block, tClipboard& clipboard) {
     const tBusyScope busy;

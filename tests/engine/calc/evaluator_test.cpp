@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -364,6 +365,51 @@ TEST_F(Evaluator, BothLoopsGiveArithmeticTheSameValueStateAndLog) {
         arithmetic.Run(formula.code);
         EXPECT_EQ(checked.flags, CS_NOT_AVAILABLE) << typed;
         EXPECT_EQ(arithmetic.Flags(), CS_NOT_AVAILABLE) << typed;
+    }
+}
+
+// Random trees of the operators over numbers and cells of every kind: both loops agree to the bit.
+TEST_F(Evaluator, BothLoopsAgreeOnRandomArithmetic) {
+    sheet.Enter("A1", "2");
+    sheet.Enter("A2", "text");
+    sheet.Enter("A3", "=1/0");
+    sheet.Enter("A4", "0");
+    sheet.SetNumber(0, 5, -0.0);
+    sheet.Enter("A7", "1e308");
+    sheet.Enter("A8", "=nan");
+    sheet.Enter("A9", "5e-324");
+    sheet.Enter("A10", "-0.5");
+    constexpr const char* kLeaves[] = {"A1",    "A2",     "A3",     "A4",  "A5",   "A6",
+                                       "A7",    "A8",     "A9",     "A10", "#A2",  "#A3",
+                                       "#A5",   "#A8",    "$A$1",   "2",   "0",    "0.5",
+                                       "1e308", "1e-300", "5e-324", "3",   "1e-5", "1.7976931348623157e308"};
+    constexpr const char* kOperators[] = {"+", "-", "*", "/", "^"};
+    std::mt19937 random(20);
+    const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    const auto tree = [&](auto& self, int depth) -> std::string {
+        if (depth == 0 || pick(4) == 0) return kLeaves[pick(std::ssize(kLeaves))];
+        if (pick(6) == 0) return "-(" + self(self, depth - 1) + ")";
+        return "(" + self(self, depth - 1) + kOperators[pick(std::ssize(kOperators))] +
+               self(self, depth - 1) + ")";
+    };
+    int failures = 0;
+    for (int i = 0; i < 20000 && failures < 5; ++i) {
+        const std::string typed = "=" + tree(tree, 5);
+        const tCompiledFormula formula = PARSE(typed, {1, 4}).formula;
+        ASSERT_TRUE(formula.code.IsArithmetic()) << typed;
+        host.log.clear();
+        const tCheckedRun checked = RunCheckedLoop(sheet, formula);
+        const std::vector<std::string> checkedLog = std::exchange(host.log, {});
+        tArithmetic arithmetic(sheet, formula);
+        const double value = arithmetic.Run(formula.code);
+        const bool same =
+            std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(checked.value) &&
+            arithmetic.Flags() == checked.flags && host.log == checkedLog;
+        EXPECT_TRUE(same) << typed << ": " << value << " " << arithmetic.Flags() << " against "
+                          << checked.value << " " << checked.flags;
+        failures += !same;
+        EXPECT_EQ(MathError, MATH_OK) << typed;
+        MathError = MATH_OK;
     }
 }
 

@@ -121,6 +121,12 @@ TEST(Worksheet, EditingANumberKeepsANumber) {
                 testing::Each("Invalid number constant (must be in Range 5.0e-324 to 1.7e308)."));
     EXPECT_EQ(host.errors.size(), 2U);
     EXPECT_EQ(sheet.Enter("A3", "1e309").kind, tEntryKind::Text);
+
+    // A negative zero keeps its sign, which atan2 and a division by an underflow still see.
+    sheet.SetNumber(0, 0, -0.0);
+    EXPECT_EQ(sheet.CellText(0, 0, false), " 0");
+    EXPECT_EQ(sheet.Enter("A2", sheet.CellEditText(0, 0)).kind, tEntryKind::Constant);
+    EXPECT_TRUE(std::signbit(sheet.Value("A2"))) << sheet.CellEditText(0, 0);
 }
 
 TEST(Worksheet, FormatComesFromTheCellThenTheRunsThenTheColumn) {

@@ -7,6 +7,7 @@
 #include "chart/graphics/stroke_font.h"
 #include "chart/objects/hit_list.h"
 #include "engine/formula/operations.h"
+#include "engine/sheet/range_operations.h"
 #include "shell/document/configuration.h"
 #include "shell/document/recent_files.h"
 #include "shell/formats/export.h"
@@ -157,6 +158,23 @@ tSeeds DesktopSeeds() {
         tHitList objects;
         page->CollectHits(objects, {}, true);
         for (int left = objects.Count(); left > 0; --left) add(objects.Next()->Clone());
+    }
+    return seeds;
+}
+
+// The cells as a copy puts them on the clipboard: from A1 on, clipped to what the block uses.
+tSeeds ClipboardSeeds() {
+    const auto copied = [](const tWorksheet& sheet, tCellAddress block) {
+        tWorksheet cells(nullptr, "");
+        CopyRange(&sheet, block, 0, 0, cells);
+        return Written([&](tOutStream& out) { out.Put(&cells); });
+    };
+    tSeeds seeds = {copied(test::MakeFullWorkbook()->ActiveSheet(), tCellAddress::All())};
+    for (const std::string& entry : Entries()) {
+        tWorksheet sheet(nullptr, "Sheet1");
+        FillWithNumbers(sheet);
+        sheet.ParseInput(kFirstEntry.column, kFirstEntry.row, entry, false);
+        seeds.push_back(copied(sheet, tCellAddress::Block(0, 0, kFirstEntry.column + 3, kRowsOfNumbers)));
     }
     return seeds;
 }

@@ -18,6 +18,7 @@ tSeeds FormulaSeeds();
 tSeeds WorkbookSeeds();
 tSeeds ConfigurationSeeds();
 tSeeds DesktopSeeds();
+tSeeds ClipboardSeeds();
 tSeeds DifSeeds();
 tSeeds TextSeeds();
 tSeeds LotusSeeds();

@@ -17,6 +17,7 @@
 #include "shell/document/workbook_file.h"
 #include "shell/formats/import.h"
 #include "shell/frame/desktop_file.h"
+#include "shell/sheet/sheet_clipboard.h"
 #include "tests/fuzz/targets/exercise.h"
 #include "tests/fuzz/targets/seeds.h"
 #include "tests/support/full_workbook.h"
@@ -106,6 +107,25 @@ void FuzzText(tInput input) {
     Import(PasteText, "clipboard", input);
 }
 
+// Copied cells, pasted as a paste puts them in place, are saved and reopen unchanged.
+void PasteEverywhere(const tWorksheet& cells) {
+    const tBytes copied = Written([&](tOutStream& out) { out.Put(&cells); });
+    const auto again = ReadCopiedCells(copied);
+    Require(again != nullptr, "copied cells can be read");
+    Require(Written([&](tOutStream& out) { out.Put(again.get()); }) == copied, "copied cells read unchanged");
+    ShowCells(cells);
+    for (const tCellPosition start : kImportStarts) {
+        tWorkbook workbook;
+        PasteCells(cells, start, workbook.ActiveSheet());
+        Exercise(workbook);
+    }
+}
+
+// The cells that another running copy of the program offers on the clipboard.
+void FuzzClipboard(tInput input) {
+    if (const auto cells = ReadCopiedCells(input)) PasteEverywhere(*cells);
+}
+
 bool LoadSettings(tInput input) {
     tInStream in(input);
     return LoadConfig(in);
@@ -128,7 +148,7 @@ void FuzzDesktop(tInput input) {
     if (!in.Ok()) return;
 
     Written([&](tOutStream& out) { WriteDesktop(out, desktop, copied); });
-    if (copied.cells) ShowCells(*copied.cells);
+    if (copied.cells) PasteEverywhere(*copied.cells);
     if (copied.chartObject) Paste(*copied.chartObject);
 }
 
@@ -190,6 +210,7 @@ constexpr tTarget kTargets[] = {
     {"workbook", FuzzWorkbook, WorkbookSeeds},
     {"configuration", FuzzConfiguration, ConfigurationSeeds},
     {"desktop", FuzzDesktop, DesktopSeeds},
+    {"clipboard", FuzzClipboard, ClipboardSeeds},
     {"dif",
      [](tInput input) {
          Import(ImportDIF, "input", input);

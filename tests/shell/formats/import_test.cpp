@@ -170,6 +170,9 @@ TEST(Import, DifStringsAndSpelledValues) {
               {head + "1,0\n\"open\n0,1\nV\n" + end, "A1=<open> B1=1"},
               {head + "0,50%\nV\n0,-1.5E+2%\nV\n0,false\nV\n0,12:30:05\nV\n0,3/15/24\nV\n" + end,
                "A1=0.5 B1=-1.5 C1=<false> D1=<12:30:05> E1=<3/15/24>"},
+              // A percentage whose number lies beyond the doubles may itself be one.
+              {head + "0,2e308%\nV\n0,-1e309%\nV\n0,1.797693134862316e308%\nV\n0,1e-400%\nV\n" + end,
+               "A1=2e+306 B1=-1e+307 C1=1.797693134862316e+306 D1=0"},
           });
 }
 
