@@ -112,6 +112,11 @@ void tAxis::Free(tChartObject* child) {
     SetModified();
 }
 
+void tAxis::ForgetStoredLayout() {
+    tChartObject::ForgetStoredLayout();
+    for (tTextItem* text : Texts()) text->ForgetStoredLayout();
+}
+
 int tAxis::CountType(tTypeId id) const {
     int count = tChartObject::CountType(id);
     for (const tTextItem* text : Texts()) count += text->CountType(id);

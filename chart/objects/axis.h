@@ -50,6 +50,7 @@ public:
     tChartObject* Insert(std::unique_ptr<tChartObject> child) override;
     void Free(tChartObject* child) override;
     int CountType(tTypeId id) const override;
+    void ForgetStoredLayout() override;
 
     // The passes of scaling, in the order in which a chart runs them over all its axes before it draws.
     void ResetRange();

@@ -248,6 +248,11 @@ void tChart::BringTitlesOntoPaper(tGraphicsPort& port) {
     }
 }
 
+void tChart::ForgetStoredLayout() {
+    tDrawing::ForgetStoredLayout();
+    plotArea_.ForgetStoredLayout();
+}
+
 void tChart::CollectHits(tHitList& hits, tPoint point, bool all) {
     tDrawing::CollectHits(hits, point, all);
     plotArea_.CollectHits(hits, point, all);

@@ -79,6 +79,7 @@ public:
     float TitleDrop(tGraphicsPort& port) const;
     void BringTitlesOntoPaper(tGraphicsPort& port);
     void CollectHits(tHitList& hits, tPoint point, bool all) override;
+    void ForgetStoredLayout() override;
 
     void SetAnchor(float x, float y) override;
     void SetOffset(float x, float y) override;

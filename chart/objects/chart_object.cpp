@@ -80,7 +80,8 @@ tChartObject::tChartObject(tInStream& in)
       offset_(ReadPoint(in)),
       maxOffset_(ReadPoint(in)),
       size_(ReadSize(in)),
-      minSize_(ReadSize(in)) {
+      minSize_(ReadSize(in)),
+      stored_(tStoredLayout{box_, size_}) {
     in.Read(reserved_);
     SetProgressPosition(in.Position());
 }
@@ -94,13 +95,14 @@ tChartObject::tChartObject(const tChartObject& source)
       maxOffset_(source.maxOffset_),
       size_(source.size_),
       minSize_(source.minSize_),
-      reserved_(source.reserved_) {}
+      reserved_(source.reserved_),
+      stored_(source.stored_) {}
 
 void tChartObject::Store(tOutStream& out) const {
     out.WriteU16(flags_ & ~OBJ_SELECTED);
-    for (const tPoint pair :
-         {tPoint{box_.x1, box_.y1}, tPoint{box_.x2, box_.y2}, anchor_, offset_, maxOffset_,
-          tPoint{size_.width, size_.height}, tPoint{minSize_.width, minSize_.height}}) {
+    const auto [box, size] = stored_.value_or(tStoredLayout{box_, size_});
+    for (const tPoint pair : {tPoint{box.x1, box.y1}, tPoint{box.x2, box.y2}, anchor_, offset_, maxOffset_,
+                              tPoint{size.width, size.height}, tPoint{minSize_.width, minSize_.height}}) {
         WritePoint(out, pair);
     }
     out.Write(reserved_);

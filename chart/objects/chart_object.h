@@ -117,6 +117,9 @@ public:
     void Deselect() { SetState(OBJ_SELECTED, false); }
     // Only a page can be marked unmodified; any other object marks its page modified.
     virtual void SetModified(bool on = true);
+    // An object read from a file stores the box and size that it was read with, however it has been drawn
+    // since, until its page is changed: drawing alone never changes what a file holds.
+    virtual void ForgetStoredLayout() { stored_.reset(); }
 
     // Owners. A page is its own owner.
     tChartObject* Owner() const { return owner_; }
@@ -257,6 +260,11 @@ private:
     tSize size_;
     tSize minSize_{kMinSide, kMinSide};
     std::array<std::uint8_t, 16> reserved_{};
+    struct tStoredLayout {
+        tBox box;
+        tSize size;
+    };
+    std::optional<tStoredLayout> stored_;
     tChartObject* owner_ = nullptr;
 };
 

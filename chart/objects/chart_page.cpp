@@ -39,6 +39,11 @@ void tChartPage::SetName(std::string_view name) {
     SetModified();
 }
 
+void tChartPage::SetModified(bool on) {
+    modified_ = on;
+    if (on) ForgetStoredLayout();
+}
+
 void tChartPage::SetSettings(const tPageSettings& settings) {
     if (settings.flags != settings_.flags || settings.background != settings_.background) SetModified();
     settings_ = settings;

@@ -41,7 +41,8 @@ public:
     void AdaptColours(tRgb /*background*/) override { ToggleBackground(); }
 
     bool IsModified() const { return modified_; }
-    void SetModified(bool on = true) override { modified_ = on; }
+    // A change lets every object store its box as now drawn.
+    void SetModified(bool on = true) override;
 
     // Draws the objects, but not the paper.
     void Draw(tGraphicsPort& port) override;

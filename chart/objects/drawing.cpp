@@ -93,6 +93,11 @@ tDrawing::tChildren tDrawing::ReleaseAll() {
     return std::exchange(children_, {});
 }
 
+void tDrawing::ForgetStoredLayout() {
+    tChartObject::ForgetStoredLayout();
+    for (const auto& child : children_) child->ForgetStoredLayout();
+}
+
 int tDrawing::CountType(tTypeId id) const {
     int count = tChartObject::CountType(id);
     for (const auto& child : children_) count += child->CountType(id);

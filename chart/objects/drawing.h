@@ -28,6 +28,7 @@ public:
     tChildren ReleaseAll();
 
     int CountType(tTypeId id) const override;
+    void ForgetStoredLayout() override;
     int IndexOf(const tChartObject* child) const override;
     bool BringToFront(tChartObject* child) override;
     bool SendToBack(tChartObject* child) override;

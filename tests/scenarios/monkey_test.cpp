@@ -65,6 +65,7 @@ tBytes Content(const tBytes& stored) {
     for (const auto& sheet : copy->Sheets()) sheet->View() = {};
     for (const auto& page : copy->ChartPages()) {
         page->SetSettings({.flags = page->Settings().flags, .background = page->Settings().background});
+        page->ForgetStoredLayout();  // what it was read with, which an unchanged page would store
         ExportPage(page->Settings(), [&](tGraphicsPort& port) {
             page->Draw(port);
             // An empty caption is laid out only when it is drawn alone, as an export may do.

@@ -307,5 +307,66 @@ TEST_F(Chart, APageOfTheEarlierLayoutDrawsAndSavesUnchanged) {
     }
 }
 
+// An earlier build drew a text or legend larger than the paper where it stood, in one column, and stored the
+// box of that drawing. Drawn now from the margin or in columns, the page still saves the boxes it was opened
+// with until the user changes it; then it saves the boxes of the new drawing.
+TEST_F(Chart, WhatIsLargerThanThePaperKeepsItsStoredBoxesUntilThePageChanges) {
+    constexpr int kLargestPaper = 3;
+    for (const int orientation : {0, PGS_PORTRAIT}) {
+        tChartPage laidOut(&book, "Chart1");
+        tChart& old = *laidOut.InsertNew<tChart>();
+        old.SetAnchor(5000, 3000);
+        old.SetSize(10000, 10000);
+        for (int i = 0; i < 40; ++i) {
+            auto* vector = old.InsertNew<ChartVector>("Series " + std::to_string(i), "Sheet1", 0, 1, 2);
+            tVectorData& data = vector->Data();
+            data.xColumn = data.firstRow = 0;
+            data.yColumn = 1;
+            data.lastRow = 2;
+        }
+        old.InsertNew<tLegend>()->SetAnchor(18000, 15000);
+        const std::string longText(400, 'w');
+        laidOut.InsertNew<tNormalText>(longText)->SetAnchor(3000, 2000);
+        auto* upright = laidOut.InsertNew<tNormalText>(longText);
+        upright->SetAngle(90);
+        upright->SetAnchor(1000, 1000);
+
+        tPageSettings settings = laidOut.Settings();
+        settings.flags = orientation | PaperSizeFlag(kLargestPaper);
+        laidOut.SetSettings(settings);
+        Draw(laidOut);
+        settings.flags = orientation;
+        laidOut.SetSettings(settings);
+        const tBytes file = Stored(laidOut);
+
+        tInStream in(file);
+        std::unique_ptr<tChartObject> opened = in.Get<tChartObject>();
+        auto* reopened = opened ? opened->As<tChartPage>() : nullptr;
+        ASSERT_TRUE(reopened);
+        reopened->SetWorkbook(&book);
+        Draw(*reopened);
+        EXPECT_FALSE(reopened->IsModified());
+        EXPECT_EQ(Stored(*reopened), file) << "orientation " << orientation;
+
+        tNormalText* wide = nullptr;
+        for (tNormalText* text : reopened->ChildrenOfType<tNormalText>())
+            if (text->GetAngle() == 0) wide = text;
+        ASSERT_TRUE(wide);
+        const tBox drawn = wide->Box();
+        EXPECT_LT(drawn.x1, 3000) << "it is drawn from the margin";
+        wide->MoveBy(0, 100, false);
+        Draw(*reopened);
+        const tBytes changed = Stored(*reopened);
+        tInStream again(changed);
+        std::unique_ptr<tChartObject> reread = again.Get<tChartObject>();
+        ASSERT_TRUE(reread && reread->As<tChartPage>());
+        tBox stored = kEmptyBox;
+        for (const tNormalText* text : reread->As<tChartPage>()->ChildrenOfType<tNormalText>())
+            if (text->GetAngle() == 0) stored = text->Box();
+        EXPECT_EQ(stored.x1, drawn.x1) << "after a change the page stores the box as drawn";
+        EXPECT_EQ(stored.y1, drawn.y1 + 100);
+    }
+}
+
 }  // namespace
 }  // namespace zp::test

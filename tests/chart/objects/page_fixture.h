@@ -98,10 +98,12 @@ protected:
         return vector;
     }
 
+    // On the paper of the object's own page.
     tRecordingDevice Draw(tChartObject& object) const {
         tRecordingDevice device;
         {
-            tGraphicsPort port(page.Settings(), device);
+            const tChartPage* root = object.FindRoot();
+            tGraphicsPort port((root ? *root : page).Settings(), device);
             object.Draw(port);
         }
         return device;
