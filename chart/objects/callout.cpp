@@ -93,6 +93,11 @@ void tCallout::DrawLeader(tGraphicsPort& port) const {
     port.EndPath();
 }
 
+void tCallout::ResetPosition() {
+    tFramedText::ResetPosition();
+    if (IsMovable()) LandOnPaper();
+}
+
 bool tCallout::Edit() {
     const tChart* chart = OwnerChart();
     if (!chart) return false;

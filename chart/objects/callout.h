@@ -24,6 +24,8 @@ public:
     void Draw(tGraphicsPort& port) override;
     bool Edit() override;
     bool CanAlignText() const override { return false; }
+    // Laid out again beside its point, it comes onto the paper as a new one does.
+    void ResetPosition() override;
 
 protected:
     bool IsPlacedByOwner() const override { return true; }

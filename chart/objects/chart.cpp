@@ -219,6 +219,10 @@ void tChart::Draw(tGraphicsPort& port) {
     tBox aside = kEmptyBox;
     for (const auto& child : Children()) {
         auto* title = child->As<tTitle>();
+        if (title && std::exchange(titlesToPaper_, false)) {
+            for (tTitle* each : ChildrenOfType<tTitle>()) each->PlaceAbove(*this);
+            BringTitlesOntoPaper(port);
+        }
         if (title) title->PlaceAbove(*this);
         child->Draw(port);
 

@@ -78,6 +78,8 @@ public:
     // other. Drawing never does it: it is for commands that lay the titles out.
     float TitleDrop(tGraphicsPort& port) const;
     void BringTitlesOntoPaper(tGraphicsPort& port);
+    // The same at the next drawing, for a command that lays the titles out again.
+    void BringTitlesOntoPaperWhenDrawn() { titlesToPaper_ = true; }
     void CollectHits(tHitList& hits, tPoint point, bool all) override;
     void ForgetStoredLayout() override;
 
@@ -116,6 +118,7 @@ private:
     double StyleScale() const;
 
     tChartSettings settings_ = DefaultChartSettings;
+    bool titlesToPaper_ = false;
     tPlotArea plotArea_;
     std::array<std::optional<tFontRecord>, kFontStyles.size()> fonts_;
     std::array<std::optional<tPenRecord>, kPenStyles.size()> pens_;

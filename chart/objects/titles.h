@@ -12,6 +12,8 @@ public:
     // Both titles have the same anchor. While neither has been moved, this lifts the major one clear.
     bool Edit() override;
     bool CanAlignText() const override { return false; }
+    // Laid out again above its chart, it comes onto the paper with the other title, as new ones do.
+    void ResetPosition() override;
 
 protected:
     // Only a chart places its titles. One that stands on a page stays where the user puts it.

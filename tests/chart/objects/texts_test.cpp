@@ -366,6 +366,34 @@ TEST_F(Texts, ACalloutOfAPointNearTheEdgeLandsOnThePaperWhenAsked) {
     EXPECT_EQ(callout->Box(), box);
 }
 
+// Reset position lays a callout and the titles out again, and so brings them onto the paper as their
+// commands do: the titles together, so that one never covers the other.
+TEST_F(Texts, ResetPositionBringsCalloutsAndTitlesOntoThePaper) {
+    AddAxes();
+    AddVector("V");
+    auto* callout = chart->InsertNew<tCallout>("V");
+    auto* major = chart->InsertNew<tMajorTitle>("Major title");
+    auto* minor = chart->InsertNew<tMinorTitle>("Minor title");
+    const tPoint paper = GetPaperSize(page.Settings().flags);
+    chart->SetAnchor(-8700, paper.y - 8300);  // the last point lies 3 mm from the upper left corner
+    callout->MoveBy(3000, -3000, false);
+    Draw();
+    ASSERT_GT(major->Box().y2, paper.y) << "drawing alone leaves the titles above the paper";
+
+    for (tChartObject* reset : std::initializer_list<tChartObject*>{callout, major, chart}) {
+        reset->ResetPosition();
+        Draw();
+        const tBox box = callout->Box();
+        EXPECT_TRUE(box.x1 >= 0 && box.y2 <= paper.y) << reset->GetTypeName();
+        if (reset == callout) continue;
+        EXPECT_LE(major->Box().y2, paper.y) << reset->GetTypeName();
+        EXPECT_GE(major->Box().y1, minor->Box().y2 - 1) << reset->GetTypeName();
+        const tPoint offset = major->Offset();
+        Draw();
+        EXPECT_EQ(major->Offset(), offset) << "it stays where it came";
+    }
+}
+
 TEST_F(Texts, ACalloutFollowsItsDialogAndItsData) {
     AddAxes();
     auto* vector = AddVector("V");
