@@ -28,12 +28,15 @@ void TakeScale(tAxisSettings& axis, const tAxisScale& scale) {
 }
 
 // A scale that was kept may have an interval that does not divide it, or a power of ten that was meant for
-// other values and would make all labels alike.
+// other values and would make all labels alike. The rounding of the ends excuses a kept interval only so far
+// that its last tick stays within a hundredth of an interval of its place.
 void ReconcileLinearScale(tAxisSettings& axis) {
     constexpr double kTolerance = 1e-6;
+    constexpr double kPartsOfInterval = 100;
     const auto [span, unit] = scale_detail::SpanOf(axis.scaleMinimum, axis.scaleMaximum);
     const double interval = span / (axis.majorTicks + 1) * unit;
-    const double rounding = std::abs(axis.scaleMinimum) * std::pow(10.0, -kSoundDigits);
+    const double rounding = std::min(std::abs(axis.scaleMinimum) * std::pow(10.0, -kSoundDigits),
+                                     std::abs(interval) / kPartsOfInterval / (axis.majorTicks + 1));
     const bool divides =
         std::abs(axis.majorInterval - interval) <= std::abs(interval) * kTolerance + rounding;
     if (!divides) axis.majorInterval = interval;

@@ -249,6 +249,36 @@ TEST(AxisSettings, LabelsNameTheirTicksToAHundredthOfAnInterval) {
     }
 }
 
+// A scale that the user fixed, with any count of ticks, anywhere among the doubles: each label names the
+// value at its tick's place to a hundredth of an interval, and no two neighbours are alike.
+TEST(AxisSettings, LabelsOfAFixedScaleNameTheValuesAtTheirTicks) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double low = unit(random) * std::pow(10, 300 * unit(random));
+        const double span = std::abs(low) * std::pow(10, 8 * unit(random) - 5);
+        const int ticks = 1 + i % 20;
+        const bool inverted = i % 3 == 0;
+        const tAxisSettings axis = inverted ? Fixed(kBothEnds | AX_INVERT_SCALE, low + span, low, ticks)
+                                            : Fixed(i % 2 ? kBothEnds : 0, low, low + span, ticks);
+        const long double start = axis.scaleMinimum;
+        const long double length = static_cast<long double>(axis.scaleMaximum) - start;
+        // A label cannot be closer than the double it names, a few units in its last place.
+        constexpr long double kUnitsInLastPlace = 4 * std::numeric_limits<double>::epsilon();
+        const long double tolerance =
+            std::abs(length) / (ticks + 1) / 100 + std::abs(start + length / 2) * kUnitsInLastPlace;
+        std::vector<std::string> labels;
+        for (const tMajorTick& tick : axis.LabelledTicks()) {
+            labels.push_back(axis.FormatTickLabel(tick.value));
+            ASSERT_LE(std::abs(LabelValue(labels.back()) - (start + tick.position * length)), tolerance)
+                << low << " + " << span << ", " << ticks << " ticks: " << labels.back() << " at "
+                << tick.position;
+        }
+        ASSERT_EQ(std::ranges::adjacent_find(labels), labels.end())
+            << low << " + " << span << ", " << ticks << " ticks: " << ::testing::PrintToString(labels);
+    }
+}
+
 // Subnormal values hold only a few digits, and their labels show no more.
 TEST(AxisSettings, LabelsSubnormalValuesWithTheDigitsTheyHold) {
     EXPECT_EQ(Labels(Fitted(0, 1e-320, 4e-320)),
