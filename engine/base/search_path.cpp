@@ -50,6 +50,14 @@ tPath FindIn(const tPath& directory, const tPath& name) {
     return found.empty() ? found : FullPath(found);
 }
 
+tPath FindAlongSearchPath(const tPath& name) {
+    tPath found;
+    for (const tPath& directory : searchPath) {
+        if (found.empty()) found = FindIn(directory, name);
+    }
+    return found;
+}
+
 }  // namespace
 
 tPath SettingsPlace(const tPath& name) {
@@ -75,16 +83,15 @@ void SetSearchPath(std::vector<tPath> user, std::vector<tPath> program) {
 }
 
 tPath LocateDataFile(const tPath& name) {
-    tPath found = FindIn({}, name);
-    for (const tPath& directory : searchPath) {
-        if (found.empty()) found = FindIn(directory, name);
-    }
-    return found;
+    const tPath here = FindIn({}, name);
+    return here.empty() ? FindAlongSearchPath(name) : here;
 }
 
+// The current directory has had its turn in SettingsPlace, where it counts only when it is the user's own:
+// settings left in a shared folder would otherwise be taken, and saved as the user's at the end.
 tPath LocateSettingsFile(const tPath& name) {
     const tPath own = SettingsPlace(name);
-    return FileExists(own) ? own : LocateDataFile(name);
+    return FileExists(own) ? own : FindAlongSearchPath(name);
 }
 
 tPath LocateFileForWrite(const tPath& name) {

@@ -57,7 +57,9 @@ TEST_F(SearchPath, SettingsAreWrittenOnlyWhereTheyAreTheUsersOwn) {
         {{"first", "second"}, "here", {"second/ZPW.CFG"}, "second/ZPW.CFG", "first/ZPW.CFG"},
         {{"first"}, "program", {"program/ZPW.CFG"}, "program/ZPW.CFG", "first/ZPW.CFG"},
         {{"first"}, "program", {"program/ZPW.CFG", "first/ZPW.CFG"}, "first/ZPW.CFG", "first/ZPW.CFG"},
-        {{"first"}, "shared", {"shared/ZPW.CFG"}, "shared/ZPW.CFG", "first/ZPW.CFG"},
+        // Settings left in a folder that others may write are neither taken nor saved as the user's.
+        {{"first"}, "shared", {"shared/ZPW.CFG"}, "", "first/ZPW.CFG"},
+        {{"first"}, "shared", {"shared/ZPW.CFG", "program/ZPW.CFG"}, "program/ZPW.CFG", "first/ZPW.CFG"},
         {{},
          "here",
          {"program/ZPW.CFG", "config/zephyrplot/ZPW.CFG"},
@@ -79,7 +81,7 @@ TEST_F(SearchPath, SettingsAreWrittenOnlyWhereTheyAreTheUsersOwn) {
         SetSearchPath(userPaths, {root / "program"});
         fs::current_path(root / current);
 
-        EXPECT_EQ(LocateSettingsFile("ZPW.CFG"), root / read);
+        EXPECT_EQ(LocateSettingsFile("ZPW.CFG"), *read ? root / read : tPath());
         EXPECT_EQ(SettingsPlace("ZPW.CFG"), root / written);
         EXPECT_EQ(fs::exists(root / "config"),
                   files.size() > 1 && files[1] == std::string_view("config/zephyrplot/ZPW.CFG"));
