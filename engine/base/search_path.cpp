@@ -100,4 +100,18 @@ tPath LocateFileForWrite(const tPath& name) {
     return !place.empty() && MakeUsersDirectory(place.parent_path()) ? place : tPath();
 }
 
+std::string WhySettingsAreNotSaved(const tPath& name) {
+    const tPath place = SettingsPlace(name);
+    const tPath directory = place.empty() ? UserConfigDirectory() : place.parent_path();
+    if (directory.empty()) return "Settings are not saved: no home folder is known.";
+    // A folder that is still to be made is judged by the nearest one that is there.
+    tPath existing = directory;
+    std::error_code error;
+    while (!std::filesystem::exists(existing, error) && existing.has_relative_path())
+        existing = existing.parent_path();
+    const std::string reason = WhyNotUsersDirectory(existing);
+    if (reason.empty()) return reason;
+    return "Settings are not saved: the folder \"" + existing.native() + "\" " + reason + '.';
+}
+
 }  // namespace zp

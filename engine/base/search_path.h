@@ -1,6 +1,7 @@
 // The data search path, along which help, configuration, desktop, font and program files are found.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/files.h"
@@ -29,5 +30,7 @@ tPath LocateSettingsFile(const tPath& name);
 tPath SettingsPlace(const tPath& name);
 // The same, with its directory created; empty when it cannot be made the user's own.
 tPath LocateFileForWrite(const tPath& name);
+// Why settings cannot be saved in this run, in words that name the folder; empty when they can.
+std::string WhySettingsAreNotSaved(const tPath& name);
 
 }  // namespace zp

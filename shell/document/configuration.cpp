@@ -152,6 +152,8 @@ tPath ParseCommandLine(std::span<const std::string> arguments) {
 
 tStartUp ReadConfig(std::span<const std::string> arguments) {
     ReadConfigFile();
+    // Said once, at the start, so that the user knows before changing any setting.
+    LogMessage(WhySettingsAreNotSaved(kConfigFileName));
     const tPath workbook = ParseCommandLine(arguments);
     const bool wantsDesktop = workbook.empty() && TestOption(OPT_RESTOREDESKTOP);
     return {workbook, wantsDesktop && HasDesktopFile()};

@@ -173,6 +173,29 @@ TEST_F(Configuration, NothingOfAFolderThatOthersMayWriteIsRestoredOrWritten) {
     EXPECT_THAT(host.errors, testing::IsEmpty());
 }
 
+// A home that others may change keeps the settings out, and the user is told so once, as the run starts.
+TEST_F(Configuration, SaysOnceWhySettingsAreNotSaved) {
+    SetSearchPath({});
+    const std::vector<std::string> none;
+    ReadConfig(none);
+    EXPECT_THAT(host.log, testing::IsEmpty());
+
+    fs::create_directories(root / "user/zephyrplot");
+    for (const auto& [folder, mode] :
+         {std::pair("user/zephyrplot", fs::perms::group_write), std::pair("user", fs::perms::others_write)}) {
+        fs::permissions(root / folder, mode, fs::perm_options::add);
+        host.log.clear();
+        ReadConfig(none);
+        EXPECT_THAT(host.log,
+                    ElementsAre(testing::AllOf(testing::HasSubstr("Settings are not saved"),
+                                               testing::HasSubstr("may be changed by other users"))));
+        WriteConfig();
+        EXPECT_FALSE(FileExists(root / "user/zephyrplot/ZPW.CFG"));
+        EXPECT_THAT(host.log, testing::SizeIs(1));
+        fs::permissions(root / folder, mode, fs::perm_options::remove);
+    }
+}
+
 // With no home in the environment, the settings go to the home that the password database names, never to a
 // path relative to where the program was started.
 TEST_F(Configuration, WithoutAHomeTheSettingsStayOutOfTheCurrentFolder) {
