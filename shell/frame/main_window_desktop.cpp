@@ -33,14 +33,16 @@ void tMainWindow::SaveDesktop() {
 }
 
 void tMainWindow::RestoreDesktop() {
-    const tPath path = LocateSettingsFile(kDesktopFileName);
+    // One that is only in the current folder is named too, so that its refusal says why.
+    tPath path = LocateSettingsFile(kDesktopFileName);
+    if (path.empty()) path = LocateDataFile(kDesktopFileName);
     const std::string quotedName = '"' + (path.empty() ? kDesktopFileName : path.native()) + '"';
+    // It names a workbook to open, and others could have put it there, even as a pipe that never ends.
+    if (const std::string reason = path.empty() ? "" : WhyNotUsersDirectory(path.parent_path());
+        !reason.empty())
+        return ErrorBox("Desktop file " + quotedName + " is not restored: its folder " + reason + '.');
     tInStream in(path);
     if (!in.Ok()) return ErrorBox("Desktop file " + quotedName + " not found.");
-    // It names a workbook to open, and others could have put it there.
-    if (const std::string reason = WhyNotUsersDirectory(path.parent_path()); !reason.empty()) {
-        return ErrorBox("Desktop file " + quotedName + " is not restored: its folder " + reason + '.');
-    }
     if (!ReadDesktopHeader(in)) return ErrorBox(quotedName + " not a valid desktop file.");
     if (!QuerySave()) return;
 

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 
 #include "shell/chart/chart_window.h"
@@ -111,6 +113,36 @@ TEST_F(DesktopTest, AFailedRestoreSaysWhyAndLeavesTheWorkbookOpen) {
         const tWorkbook* saved = Main().Workbook();
         Choose(tCommand::RestoreDesktop);
         EXPECT_EQ(Main().Workbook(), saved);
+    }
+}
+
+// One left in a folder that everybody may write to is named, and refused before it is opened; a pipe there is
+// not taken for a file.
+TEST_F(DesktopTest, OneLeftInASharedFolderIsRefusedUnopened) {
+    Choose(tCommand::SaveDesktop);
+    const std::string sound = ReadFile(desktopFile);
+    EraseFile(desktopFile);
+    const tPath shared = directory / "shared";
+    std::filesystem::create_directory(shared);
+    std::filesystem::permissions(shared, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    std::filesystem::current_path(shared);
+    const struct {
+        std::function<void()> plant;
+        std::string message;
+    } cases[] = {
+        {[&] { WriteFile(shared / "ZPW.DSK", sound); },
+         "Desktop file \"" + (shared / "ZPW.DSK").native() +
+             "\" is not restored: its folder may be changed by other users."},
+        {[&] { ASSERT_EQ(::mkfifo((shared / "ZPW.DSK").c_str(), 0666), 0); },
+         "Desktop file \"ZPW.DSK\" not found."},
+    };
+    for (const auto& [plant, message] : cases) {
+        std::filesystem::remove(shared / "ZPW.DSK");
+        plant();
+        modal.messages.clear();
+        Choose(tCommand::RestoreDesktop);
+        EXPECT_THAT(modal.messages, ElementsAre(message));
+        EXPECT_EQ(Sheet().GetValue(0, 0), 42);
     }
 }
 
