@@ -127,9 +127,13 @@ bool MakeUsersDirectory(const tPath& directory) {
     constexpr mode_t kPrivate = S_IRWXU;
     tPath made;
     for (const tPath& part : directory) {
+        const tPath parent = made;
         made /= part;
         struct stat status {};
-        if (::lstat(made.c_str(), &status) != 0) ::mkdir(made.c_str(), kPrivate);
+        if (::lstat(made.c_str(), &status) == 0) continue;
+        // Only within a folder of the user's alone: the superuser makes nothing in another user's home, which
+        // its owner could then not use, and nobody makes anything where another user's link leads.
+        if (!IsUsersDirectory(parent) || ::mkdir(made.c_str(), kPrivate) != 0) return false;
     }
     return IsUsersDirectory(directory);
 }

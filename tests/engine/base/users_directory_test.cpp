@@ -140,6 +140,27 @@ TEST_F(UsersDirectory, MadeForTheUserAlone) {
     EXPECT_FALSE(MakeUsersDirectory(Make("group", owner_all | group_all) / "inside"));
 }
 
+// Nothing is made in a folder that is not the user's alone, such as another user's home seen by the
+// superuser, nor in one that a link leads to.
+TEST_F(UsersDirectory, NothingIsMadeInAFolderOfAnotherOrThroughALink) {
+    constexpr uid_t kNobody = 65534;
+    const tPath group = Make("group", owner_all | group_all);
+    const tPath target = Make("target", owner_all | group_all);
+    fs::create_directory_symlink(target, Make("mine", owner_all) / ".config");
+    std::vector<tPath> wanted = {group / ".config/zephyrplot", root / "mine/.config/zephyrplot"};
+    if (::geteuid() == 0) {
+        const tPath theirs = Make("theirs", owner_all | group_read | group_exec | others_read | others_exec);
+        ASSERT_EQ(::chown(theirs.c_str(), kNobody, kNobody), 0);
+        wanted.push_back(theirs / ".config/zephyrplot");
+    }
+    for (const tPath& directory : wanted) {
+        SCOPED_TRACE(directory.native());
+        EXPECT_FALSE(MakeUsersDirectory(directory));
+        EXPECT_FALSE(fs::exists(directory.parent_path()) && !fs::is_symlink(directory.parent_path()));
+    }
+    EXPECT_TRUE(fs::is_empty(target));
+}
+
 TEST(HomeDirectory, ComesFromThePasswordDatabaseWithoutAnAbsoluteHome) {
     const char* const home = std::getenv("HOME");
     const std::string previous = home ? home : "";
