@@ -234,7 +234,9 @@ tLineCoverage::tStepWalk::tStepWalk(tLineCoverage& mask, const tStep& step, bool
       a_(step.a),
       b_(step.b),
       length_(std::hypot(b_.x - a_.x, b_.y - a_.y)),
-      along_(length_ > 0 ? (b_ - a_) * (1 / length_) : tDevicePoint{1, 0}),
+      // Each part is divided, since the inverse of a length among the smallest doubles is beyond them.
+      along_(length_ > 0 ? tDevicePoint{(b_.x - a_.x) / length_, (b_.y - a_.y) / length_}
+                         : tDevicePoint{1, 0}),
       extension_(step.cap == tLineCap::Square ? step.half : 0),
       reach_(step.half + 0.5),
       slope_(length_ > 0 ? (b_.y - a_.y) / (b_.x - a_.x) : 0),

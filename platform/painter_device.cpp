@@ -101,8 +101,9 @@ tPainterDevice::~tPainterDevice() {
 
 std::optional<tDeviceRect> tPainterDevice::VisibleArea() const {
     const QPaintDevice& target = *painter_.device();
+    // A pixel more on each side, where the smoothing of an edge just beyond the device still shows.
     const QRectF area =
-        painter_.transform().inverted().mapRect(QRectF(0, 0, target.width(), target.height()));
+        painter_.transform().inverted().mapRect(QRectF(-1, -1, target.width() + 2, target.height() + 2));
     return tDeviceRect{area.left(), area.top(), area.right(), area.bottom()};
 }
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -27,6 +29,9 @@ constexpr tFailure kCancelled = "Printing canceled";
 constexpr tFailure kPrintError = "Error encountered during print";
 constexpr tFailure kNoPages = "There are no pages in the chosen range";
 
+// The width of a screen where none is known.
+constexpr int kNarrowestScreen = 800;
+
 // How long the box may take to reach the screen before the first page is drawn.
 constexpr int kMostShowingMs = 250;
 
@@ -34,8 +39,15 @@ constexpr int kMostShowingMs = 250;
 // take long to draw, and nothing reaches the screen while it is drawn.
 class tAbortBox {
 public:
-    tAbortBox(QWidget* parent, const QString& title, int count)
-        : title_(title), box_(Label(title, 0), "Cancel", 0, count, parent) {
+    tAbortBox(QWidget* parent, const QString& title, int count) : box_(parent) {
+        // The name as written, never as markup.
+        auto* label = new QLabel(&box_);
+        label->setTextFormat(Qt::PlainText);
+        box_.setLabel(label);
+        box_.setCancelButtonText("Cancel");
+        box_.setRange(0, count);
+        title_ = Shortened(title, *label);
+        box_.setLabelText(Label(title_, 0));
         box_.setWindowTitle("Print");
         box_.setWindowModality(Qt::ApplicationModal);
         box_.setMinimumDuration(0);
@@ -61,6 +73,13 @@ public:
     }
 
 private:
+    // A long name loses its middle, so that the box and its Cancel stay on the screen.
+    static QString Shortened(const QString& title, const QLabel& label) {
+        const QScreen* screen = label.screen();
+        const int width = screen ? screen->availableGeometry().width() / 2 : kNarrowestScreen / 2;
+        return label.fontMetrics().elidedText(title, Qt::ElideMiddle, width);
+    }
+
     static QString Label(const QString& title, int page) {
         const QString job = QString("Printing '%1'").arg(title);
         return page > 0 ? job + QString("\nPage %1").arg(page) : job;

@@ -79,8 +79,7 @@ tBox tGraphicsPort::VisibleBox() const {
     if (!area) return clip_;
     const tPoint a = mapping_.DeviceToPage({area->left, area->top});
     const tPoint b = mapping_.DeviceToPage({area->right, area->bottom});
-    return {std::max(clip_.x1, std::min(a.x, b.x)), std::max(clip_.y1, std::min(a.y, b.y)),
-            std::min(clip_.x2, std::max(a.x, b.x)), std::min(clip_.y2, std::max(a.y, b.y))};
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 void tGraphicsPort::ApplyClip() {

@@ -51,7 +51,8 @@ public:
     // without a box it is the page. True when it has changed.
     bool SetClipRect(const std::optional<tBox>& box);
     const tBox& GetClipRect() const { return clip_; }
-    // The part of the clip rectangle that the device shows; empty boxes have a negative width or height.
+    // The part of the page that the device shows, whatever the clip rectangle, since a symbol may reach
+    // beyond that; the clip rectangle where the device has no edges.
     tBox VisibleBox() const;
     // The paper, in page units.
     const tBox& PaperBox() const { return page_; }

@@ -22,10 +22,11 @@ struct tErrorBars {
 
     double Reach(double error) const { return std::abs(ClampToSingle(scale->LengthToPage(error))); }
 
-    // Whether the bars of a point can show within the box.
+    // Whether the bars of a point can show within the box, with half their pen's width on either side.
     bool Touch(tPoint centre, double error, const tBox& box) const {
-        const double along = Reach(error);
-        const double across = endBarLength / 2;
+        const double halfWidth = pen.width / 2.0;
+        const double along = Reach(error) + halfWidth;
+        const double across = endBarLength / 2 + halfWidth;
         const double x = vertical ? across : along;
         const double y = vertical ? along : across;
         return centre.x - x <= box.x2 && centre.x + x >= box.x1 && centre.y - y <= box.y2 &&
@@ -151,15 +152,16 @@ void ChartVector::DrawPointMarks(tGraphicsPort& port, const tAxes& axes) const {
     const tErrorBars xBars = barsOf(data_.xErrors, axes.x, false);
     const tErrorBars yBars = barsOf(data_.yErrors, axes.y, true);
 
-    const auto widened = [radius](const tBox& box) {
-        return tBox{box.x1 - radius, box.y1 - radius, box.x2 + radius, box.y2 + radius};
+    const auto widened = [](const tBox& box, float by) {
+        return tBox{box.x1 - by, box.y1 - by, box.x2 + by, box.y2 + by};
     };
     // Of the points near the clip rectangle, only what the device shows is drawn, which at a high zoom is a
     // small part of the vector; a bar may reach into view from a point outside it.
-    const tBox withinReach = widened(port.GetClipRect());
+    const tBox withinReach = widened(port.GetClipRect(), radius);
     const tBox visible = port.VisibleBox();
     if (visible.Width() < 0 || visible.Height() < 0) return;
-    const tBox inView = widened(visible);
+    // A symbol's outline reaches half its width beyond the radius.
+    const tBox inView = widened(visible, radius + brush.outline.width / 2.0f);
     for (const tDataPoint& point : points_) {
         const tPoint centre = axes.ValueToPage(point.x, point.y);
         if (!PointInBox(centre, withinReach)) continue;

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScreen>
+#include <QTextDocument>
 #include <gmock/gmock.h>
 
 #include "tests/support/gui/modal_script.h"
@@ -20,10 +23,13 @@ using testing::ElementsAre;
 class tCountingPrintout : public tPrintout {
 public:
     std::vector<int> printed;
-    std::vector<QString> shown;  // what the abort box says while each page is drawn
-    int cancelAt = 0;            // the page during which the user presses Cancel
+    std::vector<QString> shown;   // what the abort box says while each page is drawn
+    std::vector<QSize> sizes;     // and how large it is
+    std::vector<bool> asWritten;  // whether its text is taken as it stands, never as markup
+    int cancelAt = 0;             // the page during which the user presses Cancel
+    QString title = "Run 7";
 
-    tInfo Info() const override { return {"Run 7", QPageLayout::Landscape, true, true}; }
+    tInfo Info() const override { return {title, QPageLayout::Landscape, true, true}; }
     int Paginate(const QPrinter& /*printer*/, bool selectionOnly) override { return selectionOnly ? 1 : 4; }
     void PrintPage(QPainter& painter, int page) override {
         EXPECT_GT(painter.device()->width(), painter.device()->height());
@@ -31,6 +37,10 @@ public:
         printed.push_back(page);
         auto* box = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
         shown.push_back(box && box->isVisible() ? box->labelText() : "");
+        if (box) sizes.push_back(box->size());
+        const auto* label = box ? box->findChild<QLabel*>() : nullptr;
+        if (label)
+            asWritten.push_back(label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text()));
         if (box && page == cancelAt) box->cancel();
     }
 };
@@ -47,6 +57,8 @@ protected:
         });
         printout.printed.clear();
         printout.shown.clear();
+        printout.sizes.clear();
+        printout.asWritten.clear();
         return printer.Print(nullptr, printout);
     }
 
@@ -89,6 +101,22 @@ TEST_F(PrinterTest, ShowsThePageBeingPrintedAndCancels) {
     EXPECT_THAT(modal.messages, ElementsAre("'Run 7' not printed. Printing canceled.",
                                             "'Run 7' not printed. Printing canceled."));
     EXPECT_EQ(ReadFile(pdf), "old");
+}
+
+// A chart's name is shown as written, and a long one is shortened in its middle, so that the box and its
+// Cancel stay on the screen.
+TEST_F(PrinterTest, ShowsAnyNameInTheAbortBox) {
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    printout.title = "<b>Run</b> &amp; 8";
+    EXPECT_TRUE(Print(pdf, QPrinter::PageRange, "1"));
+    EXPECT_THAT(printout.shown, ElementsAre("Printing '<b>Run</b> &amp; 8'\nPage 1"));
+    EXPECT_THAT(printout.asWritten, ElementsAre(true));
+    printout.title = QString("Long ").repeated(200) + "end";
+    EXPECT_TRUE(Print(pdf, QPrinter::PageRange, "1"));
+    ASSERT_EQ(printout.shown.size(), 1u);
+    EXPECT_TRUE(printout.shown[0].startsWith("Printing 'Long Long")) << printout.shown[0].toStdString();
+    EXPECT_TRUE(printout.shown[0].endsWith("end'\nPage 1")) << printout.shown[0].toStdString();
+    EXPECT_LE(printout.sizes[0].width(), screen.width());
 }
 
 TEST_F(PrinterTest, ReportsAFailureAndLeavesAnOldFileWhole) {

@@ -190,6 +190,38 @@ TEST_F(VectorDrawing, DrawsOnlyThePointMarksThatTheDeviceShows) {
     EXPECT_TRUE(drawnWithin(tDeviceRect{20000, -8000, 30000, -5000}, 45).first.empty());
 }
 
+// What shows at the window's edge is drawn: the outline's width beyond a symbol's radius and beside a bar,
+// and a symbol of the plot area's edge in a window that lies beyond it, whose bars the plot area clips.
+TEST_F(VectorDrawing, DrawsThePointMarksThatReachIntoTheDevice) {
+    FixScales();
+    ChartVector& vector = AddVector(VEC_SYMBOLS, {64, 60.8, 102}, {50, 90, 50});
+    vector.Data().yErrors = {tErrorBarSpec::kOn | tErrorBarSpec::kAbsolute, 0, 45, 0};
+    tBrushRecord brush = vector.GetBrush();
+    brush.outline.width = 200;
+    vector.SetBrush(brush);
+    Drawn(chart);
+    const struct {
+        const char* window;
+        tDeviceRect area;
+        std::vector<long> symbols;
+        std::size_t lines;
+    } kCases[] = {
+        // The symbol at 8400 and its outline of 200 reach 7950; the bar at 8080 is 200 wide.
+        {"within the plot area", {4000, -8000, 8000, -5000}, {8400}, 2 * 2},
+        {"beyond the plot area's right", {12100, -13000, 14000, -3000}, {12200}, 0},
+    };
+    for (const auto& c : kCases) {
+        tRecordingDevice device;
+        device.visibleArea = c.area;
+        tGraphicsPort port(page.Settings(), device);
+        vector.Draw(port);
+        std::vector<long> xs;
+        for (const auto& symbol : device.symbols) xs.push_back(std::lround(symbol.centre.x));
+        EXPECT_EQ(xs, c.symbols) << c.window;
+        EXPECT_EQ(LinesOf(device).size(), c.lines) << c.window;
+    }
+}
+
 TEST_F(VectorDrawing, DrawsErrorBarsFromTheEdgeOfTheSymbol) {
     using tSpec = tErrorBarSpec;
     FixScales();
