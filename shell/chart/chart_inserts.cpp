@@ -145,6 +145,29 @@ tChart* InsertChart(tWorkbook& workbook, tAxisArrangement arrangement) {
     return &chart;
 }
 
+bool EditKeepingLegendsOnPaper(tChartObject& object, const std::function<bool()>& edit) {
+    tChart* chart = object.As<tChart>() ? object.As<tChart>() : object.OwnerChart();
+    if (!chart) return edit();
+    const auto onPaper = [](const tBox& box, const tBox& paper) {
+        return box.x1 >= paper.x1 && box.y1 >= paper.y1 && box.x2 <= paper.x2 && box.y2 <= paper.y2;
+    };
+    const tBox paperBefore = Measure(*chart);
+    std::vector<std::pair<tLegend*, bool>> legends;
+    for (tLegend* legend : chart->ChildrenOfType<tLegend>()) {
+        legends.emplace_back(legend, onPaper(legend->Box(), paperBefore));
+    }
+    if (!edit()) return false;
+    const tBox paper = Measure(*chart);
+    bool placed = false;
+    for (const auto& [legend, wasOnPaper] : legends) {
+        if (!wasOnPaper || onPaper(legend->Box(), paper)) continue;
+        legend->PlaceAt({legend->Box().x1, legend->Box().y2});
+        placed = true;
+    }
+    if (placed) Measure(*chart);
+    return true;
+}
+
 tChartObject* InsertVector(tChart& chart, const tWorkbook& workbook) {
     const tVectorColumns used = chart.GetVectorColumns();
     std::string name = "Vector";
@@ -156,7 +179,9 @@ tChartObject* InsertVector(tChart& chart, const tWorkbook& workbook) {
     // The first vector of a chart takes the column after its X column, not that column itself.
     PlotColumns(*vector, workbook.FindDataColumns(used.x, used.y < 0 ? used.y : used.y + 1));
     vector->Bind();
-    return vector.KeepIf(vector->Edit());
+    ChartVector* added = nullptr;
+    EditKeepingLegendsOnPaper(chart, [&] { return (added = vector.KeepIf(vector->Edit())) != nullptr; });
+    return added;
 }
 
 tChartObject* InsertAxis(tChart& chart, tAxisRequest request) {

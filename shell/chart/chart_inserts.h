@@ -2,6 +2,8 @@
 // cancelled its dialog, which leaves the page as it was.
 #pragma once
 
+#include <functional>
+
 #include "chart/objects/chart.h"
 #include "chart/objects/chart_page.h"
 
@@ -35,5 +37,11 @@ tChartObject* InsertCallout(ChartVector& vector);
 
 // In the middle of a chart or a page.
 tChartObject* InsertText(tDrawing& target);
+
+// Runs an edit of an object, and tells whether it changed anything. A legend of the object's chart that the
+// edit makes reach past the paper, where it lay wholly on it before, is placed again from its corner as a new
+// legend is, so that a vector added or renamed keeps the key on the paper; one that the user left off it
+// stays there.
+bool EditKeepingLegendsOnPaper(tChartObject& object, const std::function<bool()>& edit);
 
 }  // namespace zp

@@ -109,7 +109,10 @@ void tChartWindow::HandleEditCommands() {
     HandleEdit(
         tCommand::Paste, [this] { return Frame().Clipboard().HasAnything(); }, [this] { PasteObject(); });
     HandleEdit(tCommand::Delete, hasSelection, [this] { DeleteSelection(); });
-    HandleEdit(tCommand::EditSelection, hasSelection, [this] { Selected()->Edit(); });
+    HandleEdit(tCommand::EditSelection, hasSelection, [this] {
+        tChartObject& selected = *Selected();
+        EditKeepingLegendsOnPaper(selected, [&] { return selected.Edit(); });
+    });
     HandleEdit(
         tCommand::EditVector, [this] { return CurrentChart() != nullptr; }, [this] { EditVector(); });
     Handle(
@@ -134,7 +137,7 @@ void tChartWindow::EditVector() {
     ChartVector* vector = ChooseVector(*CurrentChart());
     if (!vector) return;
     SelectObject(vector);
-    vector->Edit();
+    EditKeepingLegendsOnPaper(*vector, [vector] { return vector->Edit(); });
 }
 
 void tChartWindow::HandleViewCommands() {

@@ -218,6 +218,22 @@ TEST_F(Texts, ALongLegendTakesColumnsToFitThePaper) {
     }
 }
 
+// A new legend put beside a chart that reaches near the paper's right edge comes back onto the paper.
+TEST_F(Texts, ANewLegendBesideTheChartStaysOnThePaper) {
+    const tPoint paper = GetPaperSize(page.Settings().flags);
+    AddAxes();
+    AddVector("Counts \\Sl\\S=2 with error");
+    for (const float right : {paper.x - 2000.0f, paper.x - 500.0f, paper.x + 3000.0f}) {
+        auto* legend = chart->InsertNew<tLegend>();
+        legend->PlaceAt({right, 13000});
+        Draw();
+        const tBox placed = legend->Box();
+        EXPECT_TRUE(placed.x1 >= 0 && placed.y1 >= 0 && placed.x2 <= paper.x && placed.y2 <= paper.y)
+            << right << ": " << testing::PrintToString(placed);
+        chart->Free(legend);
+    }
+}
+
 TEST_F(Texts, AnOpaqueFrameHidesAllThatLiesWithinIt) {
     struct tDevice : tRecordingDevice {
         std::size_t shapesBeforeText = 0;

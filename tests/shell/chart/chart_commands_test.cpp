@@ -251,6 +251,38 @@ TEST_F(ChartCommandsTest, ANewLegendTakesItsPlaceBeforeThePageIsPainted) {
     EXPECT_GT(box.x1, Chart().PlotArea().Box().x2);
 }
 
+// A vector added or relabelled widens the legend; one that lay on the paper comes back onto it, while one
+// that the user has put partly off the paper stays where it is.
+TEST_F(ChartCommandsTest, ALegendThatAVectorWidensStaysOnThePaper) {
+    const std::string label = "Counts \\Sl\\S=2 with an error of the counter's dead time";
+    for (const bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait);
+        if (portrait) Choose(Portrait);
+        tChartObject& legend = *zp::InsertLegend(Chart());
+        const auto paper = [&] {
+            tMeasuringDevice device;
+            return tGraphicsPort(Page().Settings(), device).PaperBox();
+        };
+        const auto onPaper = [&](const tBox& box) {
+            const tBox sheet = paper();
+            return box.x1 >= sheet.x1 && box.y1 >= sheet.y1 && box.x2 <= sheet.x2 && box.y2 <= sheet.y2;
+        };
+        ASSERT_TRUE(onPaper(legend.Box()));
+        Choose(InsertVector, Enters("Legend label", label));
+        EXPECT_TRUE(onPaper(legend.Box())) << testing::PrintToString(legend.Box());
+
+        Select(Chart().Vectors().front());
+        Choose(EditSelection, Enters("Legend label", label + label));
+        EXPECT_TRUE(onPaper(legend.Box())) << testing::PrintToString(legend.Box());
+
+        legend.MoveBy(paper().x2 - legend.Box().x1 - 1000, 0, false);
+        const tPoint putOff = legend.Anchor();
+        Choose(EditSelection, Enters("Legend label", label));
+        EXPECT_EQ(legend.Anchor(), putOff);
+        Chart().Free(&legend);
+    }
+}
+
 TEST_F(ChartCommandsTest, GrowingScalesWhatBelongsToTheSelection) {
     const tChartSettings start = Chart().Settings();
     Select(&LabelledAxis(false));
