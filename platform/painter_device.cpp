@@ -26,7 +26,10 @@ constexpr double kLongStepPixels = 16;
 constexpr std::size_t kMaskPoints = 1000;
 // The ends of a thinner line need not be round.
 constexpr double kMinRoundPixels = 3;
-constexpr double kMaxStampPixels = 128;
+// A symbol is drawn once into a stamp and copied to each point, which is cheap at every size, since a zoomed
+// chart shows thousands of large ones; past this size in true pixels, the stamp would take more memory than
+// the few symbols that the window can show are worth.
+constexpr double kMaxStampPixels = 512;
 
 QPointF ToQPoint(tDevicePoint point) {
     return {point.x, point.y};
@@ -322,17 +325,38 @@ void tPainterDevice::MakeStamp(const tSymbol& symbol, double lineWidth) {
         tPainterDevice(painter).tDevice::DrawSymbol(stampCentre_, symbol);
     }
     stamp_.setDevicePixelRatio(1);
+
+    // The square that holds any symbol leaves the corners of a circle empty, and each copy would blend them.
+    int left = side, top = side, right = -1, bottom = -1;
+    for (int y = 0; y < side; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(stamp_.constScanLine(y));
+        for (int x = 0; x < side; ++x) {
+            if (qAlpha(pixels[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) {
+        stamp_ = QImage();
+        return;
+    }
+    stampOffset_ = {left, top};
+    stamp_ = stamp_.copy(left, top, right - left + 1, bottom - top + 1);
 }
 
 void tPainterDevice::DrawSymbol(tDevicePoint centre, const tSymbol& symbol) {
     const double lineWidth = WholePixels(symbol.style.outline ? symbol.style.outline->width : 0);
-    if (!isRaster_ || symbol.size + lineWidth > kMaxStampPixels) return tDevice::DrawSymbol(centre, symbol);
+    if (!isRaster_ || (symbol.size + lineWidth) * density_ > kMaxStampPixels)
+        return tDevice::DrawSymbol(centre, symbol);
     if (symbol != stampSymbol_) MakeStamp(symbol, lineWidth);
+    if (stamp_.isNull()) return;
     // Only when it is given true pixels does Qt copy them without resampling.
     const QPointF corner = ToQPoint(Snapped(centre, lineWidth) - stampCentre_) * density_;
     const QTransform before = painter_.transform();
     if (density_ != 1) painter_.scale(1 / density_, 1 / density_);
-    painter_.drawImage(corner.toPoint(), stamp_);
+    painter_.drawImage(corner.toPoint() + stampOffset_, stamp_);
     if (density_ != 1) painter_.setTransform(before);
 }
 

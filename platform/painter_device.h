@@ -46,7 +46,8 @@ private:
 
     // The last symbol, drawn once and then copied to every further point.
     std::optional<tSymbol> stampSymbol_;
-    QImage stamp_;
+    QImage stamp_;  // cut to the pixels that the symbol covers, which lie this far from the square's corner
+    QPoint stampOffset_;
     tDevicePoint stampCentre_;
 };
 

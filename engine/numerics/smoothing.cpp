@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -75,6 +76,58 @@ struct tWeightedSums {
 
     double Mean(tTwo sum) const { return (sum[0] + sum[1]) / (total[0] + total[1]); }
 };
+
+// Four numbers at once, where the processor has the instructions for them, which halves the time again. The
+// lanes are the two halves of the two sets of sums that tLowess::Gather keeps, each added to as there, so the
+// fit keeps every bit.
+using tFour [[gnu::vector_size(4 * sizeof(double))]] = double;
+
+bool HasFours() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+// Adds the points from `first` in whole groups of four, to `sums` those at the first two places of each group
+// and to `other` those at the last two, and returns where it stopped.
+[[gnu::target("avx2")]] int GatherFours(tWeightedSums& sums, tWeightedSums& other, const double* xs,
+                                        const double* ys, const double* robustness, int first, int end,
+                                        double origin, double scale) {
+    tFour total{sums.total[0], sums.total[1], other.total[0], other.total[1]};
+    tFour x{sums.x[0], sums.x[1], other.x[0], other.x[1]};
+    tFour y{sums.y[0], sums.y[1], other.y[0], other.y[1]};
+    tFour xx{sums.xx[0], sums.xx[1], other.xx[0], other.xx[1]};
+    tFour xy{sums.xy[0], sums.xy[1], other.xy[0], other.xy[1]};
+    int j = first;
+    for (; j + 3 < end; j += 4) {
+        tFour pointX, pointY, weight;
+        std::memcpy(&pointX, xs + j, sizeof pointX);
+        std::memcpy(&pointY, ys + j, sizeof pointY);
+        std::memcpy(&weight, robustness + j, sizeof weight);
+        pointX -= origin;
+        const tFour distance = pointX * scale;
+        const tFour near = 1 - distance * distance * distance;
+        weight *= near * near * near;
+        const tFour weightedX = weight * pointX;
+        total += weight;
+        x += weightedX;
+        y += weight * pointY;
+        xx += weightedX * pointX;
+        xy += weightedX * pointY;
+    }
+    const auto split = [](tTwo& low, tTwo& high, const double* four) {
+        low = tTwo{four[0], four[1]};
+        high = tTwo{four[2], four[3]};
+    };
+    split(sums.total, other.total, reinterpret_cast<const double*>(&total));
+    split(sums.x, other.x, reinterpret_cast<const double*>(&x));
+    split(sums.y, other.y, reinterpret_cast<const double*>(&y));
+    split(sums.xx, other.xx, reinterpret_cast<const double*>(&xx));
+    split(sums.xy, other.xy, reinterpret_cast<const double*>(&xy));
+    return j;
+}
 
 class tLowess {
 public:
@@ -206,6 +259,8 @@ private:
         };
         tWeightedSums other;
         int j = first;
+        if (HasFours())
+            j = GatherFours(sums, other, x_.data(), y_.data(), robustness_.data(), first, end, origin, scale);
         for (; j + 3 < end; j += 4) {
             add(sums, j, j + 1, tTwo{robustness_[j], robustness_[j + 1]});
             add(other, j + 2, j + 3, tTwo{robustness_[j + 2], robustness_[j + 3]});

@@ -99,6 +99,7 @@ void DrawZoomed(benchmark::State& state, tOrder order, float zoom, bool symbols)
     tMapping screen = ScreenMapping(settings, kImageWidth, kImageHeight);
     QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
     const auto draw = [&] {
+        image.fill(Qt::lightGray);  // as the window clears round the paper
         QPainter painter(&image);
         tPainterDevice device(painter);
         tGraphicsPort port(settings, device, screen);

@@ -153,6 +153,63 @@ TEST(PainterDevice, LevelLinesAndSymbolsStaySharpAtEveryPixelDensity) {
     }
 }
 
+// A symbol of any size, small or as large as a zoomed chart shows it, and wholly or partly in the picture,
+// sits on whole pixels and looks as the painter draws it there, in a picture that holds all of it.
+TEST(PainterDevice, SymbolsOfEverySizeLookAsThePainterDrawsThemOnWholePixels) {
+    constexpr int kWidth = 300, kHeight = 200, kMargin = 260;
+    const tDevicePen outline{.colour = MakeRgb(0, 0, 160), .width = 1};
+    const tShapeStyle styles[] = {{.outline = outline, .brush = {FILL_SOLID, MakeRgb(250, 200, 0)}},
+                                  {.outline = outline}};
+    for (const int density : {1, 2}) {
+        // The centre on whole pixels for the outline's width, as a stamp of the symbol is laid.
+        const auto snap = [density](double position) {
+            return std::round((position - 0.5) * density) / density + 0.5;
+        };
+        const auto blank = [density](int width, int height) {
+            QImage image(width * density, height * density, QImage::Format_RGB32);
+            image.setDevicePixelRatio(density);
+            image.fill(Qt::white);
+            return image;
+        };
+        for (const tDevicePoint centre : {tDevicePoint{60.3, 40.8}, {5.2, 150.6}}) {
+            for (const double size : {6.0, 40.0, 120.0, 210.0}) {
+                for (const int type :
+                     {kCircleSymbol, kSquareSymbol, kTriangleDownSymbol, kCircledCrossSymbol}) {
+                    for (const tShapeStyle& style : styles) {
+                        const tSymbol symbol{type, size, style};
+                        QImage drawn = blank(kWidth, kHeight);
+                        QImage whole = blank(kWidth + 2 * kMargin, kHeight + 2 * kMargin);
+                        {
+                            QPainter painter(&drawn);
+                            tPainterDevice(painter).DrawSymbol(centre, symbol);
+                        }
+                        {
+                            QPainter painter(&whole);
+                            tPainterDevice(painter).tDevice::DrawSymbol(
+                                {snap(centre.x) + kMargin, snap(centre.y) + kMargin}, symbol);
+                        }
+                        const QImage expected =
+                            whole.copy(kMargin * density, kMargin * density, drawn.width(), drawn.height());
+                        int worst = 0;
+                        for (int y = 0; y < drawn.height(); ++y) {
+                            for (int x = 0; x < drawn.width(); ++x) {
+                                const QRgb a = drawn.pixel(x, y);
+                                const QRgb b = expected.pixel(x, y);
+                                worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
+                                                  std::abs(qGreen(a) - qGreen(b)),
+                                                  std::abs(qBlue(a) - qBlue(b))});
+                            }
+                        }
+                        // Laid over white, the stamp's edges may round a little differently.
+                        EXPECT_LE(worst, 4) << density << ' ' << centre.x << ' ' << size << ' ' << type << ' '
+                                            << style.brush.pattern;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(PainterDevice, ASpikeInADenseLineIsNotThinnedAway) {
     const QImage image = RenderPage({},
                                     [](tGraphicsPort& port) {

@@ -1,5 +1,7 @@
 // The curves that are laid through points: splines, smoothing and polynomials.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -179,6 +181,42 @@ TEST(Lowess, GivesTheSameCurveOnAnyNumberOfThreads) {
     for (const int passes : {2, 4}) {
         const std::vector<double> alone = fitted(1, passes);
         for (const int threads : {2, 3, 7, 11}) EXPECT_EQ(fitted(threads, passes), alone) << threads;
+    }
+}
+
+// The curves of a chart keep the bits that they had when they were first drawn, however the sums are worked:
+// each case is a fingerprint of every bit of its curve, taken when the sums went two at a time. The cases
+// are of many points and few, with runs of one x, outliers, and windows of every remainder in groups of four.
+TEST(Lowess, KeepsEveryBitOfItsCurves) {
+    constexpr struct {
+        int count;
+        double fraction;
+        int passes;
+        std::uint64_t fingerprint;
+    } kCases[] = {
+        {9999, 0.5, 2, 8699664486212080835u},   {9999, 0.5, 10, 6444250111025343181u},
+        {9999, 0.05, 3, 11776409846884021604u}, {2003, 0.3, 2, 6125739843562284468u},
+        {517, 1.0, 4, 15572655039693221005u},   {61, 0.2, 2, 12121657244881111470u},
+        {5, 0.9, 2, 15558445617472257487u},
+    };
+    for (const auto& [count, fraction, passes, fingerprint] : kCases) {
+        std::vector<double> x(count), y(count);
+        std::uint32_t state = count;
+        for (int i = 0; i < count; ++i) {
+            state = state * 1664525 + 1013904223;
+            x[i] = (i % 3 == 0 ? i : i - 1) * 0.37 + 1e4;
+            y[i] = std::sin(i * 0.01) + state / 4294967296.0 + (i % 97 == 5 ? 30 : 0);
+        }
+        tXYArray points = Points(x, y);
+        tSampleArray result(count);
+        ASSERT_TRUE(LowessSmooth(points, result, passes, fraction));
+        std::uint64_t hash = 14695981039346656037u;
+        for (const double value : result.Values()) {
+            std::uint64_t bits;
+            std::memcpy(&bits, &value, sizeof bits);
+            hash = (hash ^ bits) * 1099511628211u;
+        }
+        EXPECT_EQ(hash, fingerprint) << count << ' ' << fraction << ' ' << passes;
     }
 }
 
