@@ -103,9 +103,32 @@ std::string PowerOfTen(int power) {
     return "10\\p" + std::to_string(power) + "\\p";
 }
 
+// A whole exponent is labelled as its power of ten. Any other, at the end of a scale that is fixed within a
+// decade, names its value to three digits, with the power of ten of its decade beyond the hundreds.
 std::string LogarithmicLabel(double exponent) {
-    const int power = RoundLong(exponent);
-    return power == 0 ? "1" : PowerOfTen(power);
+    constexpr int kSignificant = 3;
+    constexpr int kLargestPlainPower = 2;
+    const double whole = SnappedToWhole(exponent);
+    if (whole == std::round(whole)) {
+        const int power = RoundLong(whole);
+        return power == 0 ? "1" : PowerOfTen(power);
+    }
+    int power = static_cast<int>(std::floor(whole));
+    double mantissa = std::pow(10.0, whole - power);
+    if (power >= 0 && power <= kLargestPlainPower) {
+        mantissa *= std::pow(10.0, power);
+        power = 0;
+    }
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), mantissa,
+                                       std::chars_format::general, kSignificant);
+    std::string text(buffer.data(), written.ptr);
+    if (text == "10") {  // rounded up into the next decade
+        text = "1";
+        ++power;
+    }
+    if (power != 0) text.append(kTimesSign).append(PowerOfTen(power));
+    return text;
 }
 
 std::string LatitudeLabel(double latitude) {
@@ -187,11 +210,18 @@ std::vector<tMajorTick> tAxisSettings::LabelledTicks() const {
     std::vector<tMajorTick> ticks = MajorTicks();
     std::erase_if(ticks, [](const tMajorTick& tick) { return !tick.labelled; });
     if (ticks.size() >= kLeastLabels) return ticks;
-    for (const tMajorTick& tick : TicksWithBothEnds(*this)) {
-        const bool end = IsStart(tick) || IsEnd(tick);
-        if (end && std::ranges::find(ticks, tick.position, &tMajorTick::position) == ticks.end()) {
-            ticks.push_back(tick);
+    std::vector<tMajorTick> ends = TicksWithBothEnds(*this);
+    std::erase_if(ends, [](const tMajorTick& tick) { return !IsStart(tick) && !IsEnd(tick); });
+    // The ends of a logarithmic scale need not lie on a decade, and then carry no tick of their own.
+    if (Kind() == tScaleKind::Logarithmic) {
+        for (const tMajorTick& end : {tMajorTick{0, scaleMinimum}, tMajorTick{1, scaleMaximum}}) {
+            if (std::ranges::find(ends, end.position, &tMajorTick::position) == ends.end())
+                ends.push_back(end);
         }
+    }
+    for (const tMajorTick& tick : ends) {
+        if (std::ranges::find(ticks, tick.position, &tMajorTick::position) == ticks.end())
+            ticks.push_back(tick);
     }
     std::ranges::sort(ticks, {}, &tMajorTick::position);
     return ticks;

@@ -150,6 +150,14 @@ TEST(AxisSettings, LabelsTheTicks) {
         {Fitted(AX_LOG, 2.2, 2.4), "10\\p2\\p 10\\p3\\p"},
         {Fitted(AX_LOG, 2, 2), "10\\p2\\p 10\\p3\\p"},
         {Fitted(AX_LOG | AX_TICK_AT_MAX, -0.5, -0.2), "10\\p-1\\p 1"},
+        // A fixed logarithmic scale within a decade has no power of ten to label, so its ends name their
+        // values, as do those of a scale with a single power of ten inside.
+        {Fixed(AX_LOG, std::log10(2), std::log10(8), 1), "2 8"},
+        {Fixed(AX_LOG, 0.3, 0.9, 1), "2 7.94"},
+        {Fixed(AX_LOG, 0.9, 0.3, 1), "7.94 2"},
+        {Fixed(AX_LOG, -2.7, -2.1, 1), "2\\s\xB4\\s10\\p-3\\p 7.94\\s\xB4\\s10\\p-3\\p"},
+        {Fixed(AX_LOG, 5 + std::log10(2), 5 + std::log10(5), 1), "2\\s\xB4\\s10\\p5\\p 5\\s\xB4\\s10\\p5\\p"},
+        {Fixed(AX_LOG, 1 + std::log10(1.5), 2 + std::log10(2.5), 1), "15 10\\p2\\p 250"},
         // A power of ten that would make every label 0.
         {Fixed(0, 0, 4e-9, 1, 5), "0 2\\s\xB4\\s10\\p-9\\p 4\\s\xB4\\s10\\p-9\\p"},
         // Labels far from zero show the power of their size, or none, and only the digits that differ.
