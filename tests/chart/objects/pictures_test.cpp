@@ -83,6 +83,24 @@ TEST_F(Pictures, AMetaFileWithoutAWindowTakesItsSizeFromWhatItDraws) {
     EXPECT_FALSE(ParseBareMetaFile(Hex(kEmptyMetaFile)));
 }
 
+// Texts alone give the size too, each as wide as half its height for each character, from the top of its cell
+// as the text mode aligns it: 10, 9 and 20 characters 20 pixels high (some 22 with their leading) at
+// (100, 100), (100, 300) and (400, 500) make a picture of 500 to 520 by some 420 pixels.
+TEST_F(Pictures, AMetaFileOfTextsWithoutAWindowTakesItsSizeFromThem) {
+    const std::string texts =
+        "0100 0900 0003 4500 0000 0100 1000 0000 0000 0F00 0000 FB02 ECFF 0000 0000 0000 9001 0000 0000 0000 "
+        "0000 4172 6961 6C00 0400 0000 2D01 0000 0B00 0000 2105 0A00 4162 736F 7262 616E 6365 6400 6400 0B00 "
+        "0000 2105 0900 5469 6D65 2069 6E20 7300 2C01 6400 1000 0000 2105 1400 5477 656E 7479 2063 6861 7273 "
+        "206F 6620 7465 7874 F401 9001 0300 0000 0000";
+    const auto record = ParseBareMetaFile(Hex(texts));
+    ASSERT_TRUE(record);
+    constexpr double kPageUnitsPerPixel = 2540 / 96.0;
+    EXPECT_GE(record->xExtent / kPageUnitsPerPixel, 499);
+    EXPECT_LE(record->xExtent / kPageUnitsPerPixel, 524);
+    EXPECT_GE(record->yExtent / kPageUnitsPerPixel, 419);
+    EXPECT_LE(record->yExtent / kPageUnitsPerPixel, 426);
+}
+
 // A new picture larger than the paper shrinks to it, keeping its shape; every new one lands at the upper left
 // of the paper's margin, wherever its owner stands.
 TEST_F(Pictures, ANewPictureFitsThePaper) {
