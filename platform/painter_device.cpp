@@ -347,9 +347,9 @@ void tPainterDevice::MakeStamp(const tSymbol& symbol, double lineWidth) {
 }
 
 void tPainterDevice::DrawSymbol(tDevicePoint centre, const tSymbol& symbol) {
+    if (!isRaster_) return DrawPaperSymbol(centre, symbol);
     const double lineWidth = WholePixels(symbol.style.outline ? symbol.style.outline->width : 0);
-    if (!isRaster_ || (symbol.size + lineWidth) * density_ > kMaxStampPixels)
-        return tDevice::DrawSymbol(centre, symbol);
+    if ((symbol.size + lineWidth) * density_ > kMaxStampPixels) return tDevice::DrawSymbol(centre, symbol);
     if (symbol != stampSymbol_) MakeStamp(symbol, lineWidth);
     if (stamp_.isNull()) return;
     // Only when it is given true pixels does Qt copy them without resampling.
@@ -358,6 +358,17 @@ void tPainterDevice::DrawSymbol(tDevicePoint centre, const tSymbol& symbol) {
     if (density_ != 1) painter_.scale(1 / density_, 1 / density_);
     painter_.drawImage(corner.toPoint() + stampOffset_, stamp_);
     if (density_ != 1) painter_.setTransform(before);
+}
+
+// On paper a symbol is drawn round the origin and moved to its place, so that its path is written the same
+// for every point of the vector and only the move differs: a PDF then compresses thousands of them quickly
+// and into little. A pattern keeps to the page, so a patterned symbol is drawn where it stands.
+void tPainterDevice::DrawPaperSymbol(tDevicePoint centre, const tSymbol& symbol) {
+    if (symbol.style.brush.pattern > FILL_SOLID) return tDevice::DrawSymbol(centre, symbol);
+    const QTransform before = painter_.transform();
+    painter_.translate(ToQPoint(centre));
+    tDevice::DrawSymbol({0, 0}, symbol);
+    painter_.setTransform(before);
 }
 
 void tPainterDevice::DrawText(tDevicePoint start, std::string_view text, const tDeviceFont& font) {

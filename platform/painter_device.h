@@ -38,6 +38,7 @@ private:
     void DrawLongLines(std::vector<tPolyline>& lines, const tDevicePen& pen);
     void DrawPaperLines(std::span<const tPolyline> lines, const tDevicePen& pen);
     void DrawSteps(const QPolygonF& points);
+    void DrawPaperSymbol(tDevicePoint centre, const tSymbol& symbol);
     void MakeStamp(const tSymbol& symbol, double lineWidth);
 
     QPainter& painter_;

@@ -286,6 +286,7 @@ public:
     struct tStroke {
         QPainterPath path;
         QPen pen;
+        QTransform transform;
     };
     std::vector<tStroke> strokes;
 
@@ -313,12 +314,15 @@ private:
         bool end() override { return true; }
         void updateState(const QPaintEngineState& changed) override {
             if (changed.state() & DirtyPen) pen_ = changed.pen();
+            if (changed.state() & DirtyTransform) transform_ = changed.transform();
         }
-        void drawPath(const QPainterPath& path) override { paper_.strokes.push_back({path, pen_}); }
+        void drawPath(const QPainterPath& path) override {
+            paper_.strokes.push_back({path, pen_, transform_});
+        }
         void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
             QPainterPath path(points[0]);
             for (int i = 1; i < count; ++i) path.lineTo(points[i]);
-            paper_.strokes.push_back({path, pen_});
+            paper_.strokes.push_back({path, pen_, transform_});
         }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         Type type() const override { return User; }
@@ -326,6 +330,7 @@ private:
     private:
         tRecordedPaper& paper_;
         QPen pen_;
+        QTransform transform_;
     };
     mutable tEngine engine_{*this};
 };
@@ -360,6 +365,60 @@ TEST(PainterDevice, HandsALineToPaperAsOnePathWithItsDashes) {
         const std::vector<double> expected = DashLengths({.width = 8, .style = style, .pixel = 12.5});
         ASSERT_EQ(dashes.size(), expected.size()) << style;
         for (std::size_t i = 0; i < dashes.size(); ++i) EXPECT_NEAR(dashes[i], expected[i], 1e-9) << style;
+    }
+}
+
+// On paper a plainly filled symbol is handed over as the same path at every point, moved to its place, so
+// that a PDF repeats it; a patterned one stays where it stands, so that its pattern keeps to the page. Either
+// way it lands where the symbol is drawn without the move, and what follows it is not moved.
+TEST(PainterDevice, HandsEachPlainSymbolToPaperAsOnePathMovedToItsPlace) {
+    const std::vector<tDevicePoint> centres = {{1000.25, 2000.5}, {7321.7, 13.1}, {-40, 6999.9}};
+    const auto record = [&](const tSymbol& symbol, bool moved) {
+        tRecordedPaper paper;
+        {
+            QPainter painter(&paper);
+            tPainterDevice device(painter);
+            for (const tDevicePoint centre : centres) {
+                if (moved) {
+                    device.DrawSymbol(centre, symbol);
+                } else {
+                    device.tDevice::DrawSymbol(centre, symbol);
+                }
+            }
+            device.DrawLines(std::vector<tPolyline>{{{5, 5}, {90, 70}}}, {.colour = 0, .width = 4});
+        }
+        return paper.strokes;
+    };
+    const tDevicePen outline{.colour = 0x102030, .width = 10, .pixel = 12.5};
+    for (const int pattern : {FILL_TRANSPARENT, FILL_SOLID, FILL_SOLID + 1, FILL_BITMAP1}) {
+        for (int type = 0; type <= kCircledPlusSymbol + 1; ++type) {
+            tSymbol symbol{
+                type, 300, {.outline = outline, .brush = {.pattern = pattern, .colour = 0x0000FF}}};
+            if (pattern == FILL_BITMAP1) symbol.style.brush.bits.fill(0x55);
+            const auto placed = record(symbol, true);
+            const auto reference = record(symbol, false);
+            ASSERT_EQ(placed.size(), reference.size()) << pattern << " " << type;
+            ASSERT_GT(placed.size(), centres.size()) << pattern << " " << type;
+            const std::size_t perSymbol = (placed.size() - 1) / centres.size();
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                const QPainterPath shown = placed[i].transform.map(placed[i].path);
+                const QPainterPath wanted = reference[i].transform.map(reference[i].path);
+                ASSERT_EQ(shown.elementCount(), wanted.elementCount()) << pattern << " " << type << " " << i;
+                for (int e = 0; e < shown.elementCount(); ++e) {
+                    EXPECT_NEAR(shown.elementAt(e).x, wanted.elementAt(e).x, 1e-9) << type << " " << i;
+                    EXPECT_NEAR(shown.elementAt(e).y, wanted.elementAt(e).y, 1e-9) << type << " " << i;
+                }
+                EXPECT_EQ(placed[i].pen, reference[i].pen) << pattern << " " << type << " " << i;
+                const bool isSymbol = i + 1 < placed.size();
+                const bool movesAlong = isSymbol && pattern <= FILL_SOLID;
+                EXPECT_EQ(placed[i].transform.isIdentity(), !movesAlong)
+                    << pattern << " " << type << " " << i;
+                if (movesAlong && i >= perSymbol) {
+                    EXPECT_EQ(placed[i].path, placed[i - perSymbol].path)
+                        << pattern << " " << type << " " << i;
+                }
+            }
+        }
     }
 }
 
