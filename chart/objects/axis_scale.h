@@ -213,8 +213,9 @@ inline double UpperDecade(double exponent) {
     return std::ceil(SnappedToWhole(exponent)) + 0.0;
 }
 
-// Decimal exponents of doubles lie well within this of zero.
-inline constexpr double kLargestExponent = 400;
+// A logarithmic scale takes exponents, and labels whole ones as powers of ten, which it prints as integers:
+// beyond this it can only be scaled linearly.
+inline constexpr double kLargestExponent = 1e9;
 
 // The decades between two marks of a logarithmic scale: one, or as many as keep the marks to kMaxDecades.
 inline double DecadeStep(double decades) {
@@ -230,7 +231,6 @@ inline tAxisScale AutomaticScale(tScaleKind kind, double dataStart, double dataE
     const double low = std::min(scale_detail::Bounded(dataStart), scale_detail::Bounded(dataEnd));
     const double high = std::max(scale_detail::Bounded(dataStart), scale_detail::Bounded(dataEnd));
     tAxisScale scale;
-    // Exponents that no double has can only be scaled linearly.
     if (kind == tScaleKind::Logarithmic && low >= -kLargestExponent && high <= kLargestExponent) {
         const double lower = LowerDecade(low);
         const double highest = std::max(UpperDecade(high), lower + 1);

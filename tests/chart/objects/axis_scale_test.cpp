@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -371,7 +372,10 @@ TEST(AxisSettings, LogarithmicAxisMarksEveryKthDecade) {
     };
     for (const auto& c : kCases) EXPECT_EQ(Labels(Fitted(AX_LOG | kBothEnds, c.low, c.high)), c.labels);
 
-    for (int decades = 1; decades <= 700; ++decades) {
+    std::vector<double> spans(700);
+    std::iota(spans.begin(), spans.end(), 1);
+    spans.insert(spans.end(), {977, 2000, 123457, 1e6, 2e9});
+    for (const double decades : spans) {
         tAxisSettings axis = Fitted(AX_LOG | kBothEnds, -decades / 2.0, decades / 2.0);
         ASSERT_EQ(axis.Kind(), Logarithmic) << decades;
         const std::vector<tMajorTick> ticks = axis.LabelledTicks();
