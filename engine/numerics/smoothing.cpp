@@ -53,19 +53,22 @@ Number CubeOf(Number x) {
     return x * x * x;
 }
 
-// What a weighted straight line is fitted from. Each sum is kept in two parts.
-struct tWeightedSums {
-    tTwo total{}, x{}, y{}, xx{}, xy{};
+// What a weighted straight line is fitted from, each sum kept in as many parts as the lanes hold.
+template <class Lanes>
+struct tLaneSums {
+    Lanes total{}, x{}, y{}, xx{}, xy{};
 
-    void Add(tTwo weight, tTwo pointX, tTwo pointY) {
-        const tTwo weightedX = weight * pointX;
+    void Add(Lanes weight, Lanes pointX, Lanes pointY) {
+        const Lanes weightedX = weight * pointX;
         total += weight;
         x += weightedX;
         y += weight * pointY;
         xx += weightedX * pointX;
         xy += weightedX * pointY;
     }
+};
 
+struct tWeightedSums : tLaneSums<tTwo> {
     void Merge(const tWeightedSums& other) {
         total += other.total;
         x += other.x;
@@ -95,11 +98,11 @@ bool HasFours() {
 [[gnu::target("avx2")]] int GatherFours(tWeightedSums& sums, tWeightedSums& other, const double* xs,
                                         const double* ys, const double* robustness, int first, int end,
                                         double origin, double scale) {
-    tFour total{sums.total[0], sums.total[1], other.total[0], other.total[1]};
-    tFour x{sums.x[0], sums.x[1], other.x[0], other.x[1]};
-    tFour y{sums.y[0], sums.y[1], other.y[0], other.y[1]};
-    tFour xx{sums.xx[0], sums.xx[1], other.xx[0], other.xx[1]};
-    tFour xy{sums.xy[0], sums.xy[1], other.xy[0], other.xy[1]};
+    tLaneSums<tFour> lanes{tFour{sums.total[0], sums.total[1], other.total[0], other.total[1]},
+                           tFour{sums.x[0], sums.x[1], other.x[0], other.x[1]},
+                           tFour{sums.y[0], sums.y[1], other.y[0], other.y[1]},
+                           tFour{sums.xx[0], sums.xx[1], other.xx[0], other.xx[1]},
+                           tFour{sums.xy[0], sums.xy[1], other.xy[0], other.xy[1]}};
     int j = first;
     for (; j + 3 < end; j += 4) {
         tFour pointX, pointY, weight;
@@ -109,23 +112,17 @@ bool HasFours() {
         pointX -= origin;
         const tFour distance = pointX * scale;
         const tFour near = 1 - distance * distance * distance;
-        weight *= near * near * near;
-        const tFour weightedX = weight * pointX;
-        total += weight;
-        x += weightedX;
-        y += weight * pointY;
-        xx += weightedX * pointX;
-        xy += weightedX * pointY;
+        lanes.Add(weight * (near * near * near), pointX, pointY);
     }
     const auto split = [](tTwo& low, tTwo& high, const double* four) {
         low = tTwo{four[0], four[1]};
         high = tTwo{four[2], four[3]};
     };
-    split(sums.total, other.total, reinterpret_cast<const double*>(&total));
-    split(sums.x, other.x, reinterpret_cast<const double*>(&x));
-    split(sums.y, other.y, reinterpret_cast<const double*>(&y));
-    split(sums.xx, other.xx, reinterpret_cast<const double*>(&xx));
-    split(sums.xy, other.xy, reinterpret_cast<const double*>(&xy));
+    split(sums.total, other.total, reinterpret_cast<const double*>(&lanes.total));
+    split(sums.x, other.x, reinterpret_cast<const double*>(&lanes.x));
+    split(sums.y, other.y, reinterpret_cast<const double*>(&lanes.y));
+    split(sums.xx, other.xx, reinterpret_cast<const double*>(&lanes.xx));
+    split(sums.xy, other.xy, reinterpret_cast<const double*>(&lanes.xy));
     return j;
 }
 
